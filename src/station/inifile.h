@@ -1,0 +1,47 @@
+#pragma once
+
+// The settings file: sections of key=value lines. Each load or save opens the file, reads or
+// writes it whole and closes it again; nothing keeps it open.
+
+#include <QString>
+
+#include <memory>
+
+class IniFile {
+public:
+    // Reads the file now. A missing file reads as empty.
+    explicit IniFile(QString path);
+    ~IniFile();
+    IniFile(const IniFile &) = delete;
+    IniFile &operator=(const IniFile &) = delete;
+
+    // True exactly when the value starts with "1"; missing or empty gives the default.
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+    // The whole value as a decimal 32-bit integer with optional sign, else the default.
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    // The value as written; only a missing key gives the default.
+    QString ReadString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    bool HasKey(const QString &section, const QString &key) const;
+
+    void WriteBool(const QString &section, const QString &key, bool value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    // Line breaks are removed so that a value can never add lines to the file.
+    void WriteString(const QString &section, const QString &key, const QString &value);
+
+    // Replaces the file atomically. On failure the old file stays whole, the reason is in
+    // errorString(), and false is returned. A file that existed but could not be read is
+    // never overwritten in this run.
+    bool Save();
+    QString errorString() const { return m_error; }
+    QString path() const { return m_path; }
+
+private:
+    struct Data;
+    QString m_path;
+    QString m_error;
+    std::unique_ptr<Data> m_data;
+};
+
+// The strict integer rule of the settings file, shared with the typed-number checks.
+bool ParseInteger(const QString &text, int *value);

@@ -1,0 +1,174 @@
+#pragma once
+
+// The station: every setting and every piece of state that the windows share. One object
+// is made by main() and handed to every window; a test makes its own.
+
+#include "station/types.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The state of one radio.
+struct TRadioData {
+    uint16_t SelNum = 0; // selected antenna (Direct) or macro (Macro) 1..8, 0 = none
+    uint16_t SelMask = 0; // bit n-1 for number n; more than one bit only under multi-select
+    uint16_t RxAnt = 0; // RX antenna or preset 1..8, 0 = none
+    bool Auto = true;
+    int32_t Band = 0; // band whose selection the radio uses now, 0 = none
+    int32_t RadioBand = 0; // band last reported by the devices, 0 = none or expired
+    int32_t Reserved = 0;
+    std::array<uint16_t, BandCount + 1> BandSel {}; // index 1..12
+    std::array<uint16_t, BandCount + 1> BandMask {}; // index 1..12
+
+    TRadioData()
+    {
+        BandSel.fill(1);
+        BandMask.fill(1);
+    }
+};
+
+// One antenna switch unit as last reported.
+struct TSwitchStatus {
+    std::array<uint16_t, RadioCount + 1> Selected {}; // per radio 1..4
+    std::array<uint16_t, RadioCount + 1> Conflict {}; // per radio 1..4
+};
+
+// Per-unit (index 1..4) arrays used by the main window's tables.
+template <typename T>
+using PerUnit = std::array<T, RadioCount + 1>;
+
+// Switch-monitor choices beyond the four switch units.
+inline constexpr int MonitorRxSwitch = 5;
+inline constexpr int MonitorAutoTrack = 6;
+
+struct Station {
+    // --- settings ---------------------------------------------------------------------
+    QString IniFileName;
+    int32_t ScalePercent = 0;
+    int32_t AppWidth = 0;
+    bool AppRunning = false;
+    bool MacroMode = false;
+    bool DualMode = false;
+    bool Touchscreen = false;
+    bool AutoBandChange = true;
+    bool ShowBandChange = true;
+
+    // --- selection --------------------------------------------------------------------
+    int32_t CurrentRadio = 0;
+    int32_t CurrentSwitch = 0;
+    int32_t MonitorSwitch = 1;
+    bool AutoTrack = false;
+    int32_t CurrentRelay = 1;
+    bool MultiSelect = false;
+    int32_t HoldTicks = 0;
+
+    // --- tables from the settings file -------------------------------------------------
+    std::array<std::array<TMacro, MacroItemCount + 1>, MacroGroupCount> MacroTable {};
+    std::array<std::array<QString, AntennaCount + 1>, NamedSwitchCount + 1> AntennaNames {};
+    std::array<std::array<uint16_t, AntennaCount + 1>, RadioCount + 1> AntRelays {};
+    std::array<TDevice, RadioCount + 1> TargetDevices {};
+    std::array<int32_t, BandCount + 1> DefaultAntennas {};
+    std::array<bool, RadioCount + 1> RadioSet {}; // radios in use
+    std::array<QString, RadioCount + 1> RadioNames {};
+    std::array<bool, RadioCount + 1> RadioVisible { false, true, true, true, true };
+    std::array<bool, AntennaCount + 1> RxVisible { false, true, true, true, true, true, true, true, true };
+    std::array<bool, AntennaCount + 1> PresetVisible { false, true, true, true, true, true, true, true, true };
+
+    // --- radios and devices -------------------------------------------------------------
+    std::array<TRadioData, RadioCount + 1> Radios {};
+    std::array<TSwitchStatus, RadioCount + 1> SwitchState {}; // per switch unit 1..4
+    std::array<QString, RadioCount + 1> DisplayText {};
+    PerUnit<int32_t> BandTimeout {};
+    PerUnit<uint16_t> RelayState {};
+    PerUnit<int32_t> RelayTimeout {};
+
+    // Presence flags (index 1..4: unit number, or radio number for HR-8, LN-8, KV-8, GFZ-8).
+    TDevicePresent SwitchPresent {};
+    TDevicePresent JW16Present {};
+    TDevicePresent HR8Present {};
+    TDevicePresent LN8Present {};
+    TDevicePresent KV8Present {};
+    TDevicePresent GFZ8Present {};
+    TDevicePresent TQ28Present {};
+    TDevicePresent TQ2Present {};
+    TDevicePresent TQ3Present {};
+    TDevicePresent FourSquarePresent {};
+    bool LoopPresent = false;
+
+    // Presence time-outs in main ticks.
+    PerUnit<int32_t> SwitchTimeout {};
+    PerUnit<int32_t> JW16Timeout {};
+    PerUnit<int32_t> HR8Timeout {};
+    PerUnit<int32_t> LN8Timeout {};
+    PerUnit<int32_t> KV8Timeout {};
+    PerUnit<int32_t> GFZ8Timeout {};
+    PerUnit<int32_t> TQ28Timeout {};
+    PerUnit<int32_t> TQ2Timeout {};
+    PerUnit<int32_t> TQ3Timeout {};
+    PerUnit<int32_t> FourSquareTimeout {};
+    PerUnit<int32_t> VGTQ2Timeout {};
+    PerUnit<int32_t> VGFourTimeout {};
+    PerUnit<int32_t> DVTimeout {};
+    int32_t LoopTimeout = 0;
+
+    // --- controller panels ---------------------------------------------------------------
+    int32_t TQ2Unit = 1;
+    int32_t TQ3Unit = 1;
+    int32_t FourSquareUnit = 1;
+    int32_t VGTQ2Unit = 0;
+    int32_t VGFourUnit = 0;
+    int32_t DVUnit = 0;
+    PerUnit<uint16_t> TQ2State {};
+    PerUnit<uint16_t> TQ3State {};
+    PerUnit<uint16_t> FourSquareState {};
+    PerUnit<uint16_t> VGTQ2State {};
+    PerUnit<uint16_t> VGFourState {};
+    PerUnit<uint16_t> DVState {};
+    bool TQ2Lit = false;
+    bool TQ3Lit = false;
+    bool FourSquareLit = false;
+    bool VGTQ2Lit = false;
+    bool VGFourLit = false;
+    bool DVLit = false;
+    PerUnit<int32_t> TQ2Cmd {};
+    PerUnit<int32_t> TQ3Cmd {};
+    PerUnit<int32_t> FourSquareCmd {};
+    PerUnit<int32_t> VGTQ2Cmd {};
+    PerUnit<int32_t> VGFourCmd {};
+    PerUnit<int32_t> DVCmd {};
+    int32_t LoopAddr = 0;
+    uint16_t LoopMode = 0;
+    uint16_t LoopDir = 0;
+
+    // --- poll schedule -------------------------------------------------------------------
+    int32_t PollSlot = 0;
+    int32_t PollHoldoff = 0;
+
+    // --- antenna group captions, set by the settings load ------------------------------------
+    QString AntGroupCaption;
+    QString AntGroup2Caption;
+    bool AntGroup2Visible = false;
+
+    // --- checked access: every index from a device or the settings file goes through these ----
+
+    // The current radio's record, or nullptr while no radio is current.
+    TRadioData *currentRadioData() { return IsRadio(CurrentRadio) ? &Radios[CurrentRadio] : nullptr; }
+    // Name of antenna a of switch sw; switches without stored names show the default names.
+    QString antennaName(int sw, int antenna) const;
+    // The target device of a radio; a radio outside 1..4 has none.
+    TDevice targetDevice(int radio) const;
+    // The target switch of a radio, or 0 when its switch number is outside 1..7.
+    int targetSwitch(int radio) const;
+    // Default antenna of a band; outside 0..8 counts as 0, a band outside 1..12 has none.
+    int defaultAntenna(int band) const;
+    // The macro-table row that holds the Direct-mode controller assignments of switch sw
+    // (row s for switch s); 0 when the switch number is outside 1..7 and so has no row.
+    static int directModeRow(int sw) { return IsSwitchNumber(sw) ? sw : 0; }
+};
+
+QString DefaultAntennaName(int antenna);
+
+// The window scale of a configured width: 58, 78, 100 or 125 %; any other width gives 100.
+int ScaleForWidth(int appWidth);

@@ -1,0 +1,53 @@
+#include "station/ui/application.h"
+
+#include "config/ui/antennaswindow.h"
+#include "config/ui/deviceswindow.h"
+#include "config/ui/getdevicewindow.h"
+#include "config/ui/macroswindow.h"
+#include "config/ui/radioswindow.h"
+#include "config/ui/relayconfigwindow.h"
+#include "config/ui/switchconfigwindow.h"
+#include "config/ui/unicontrollerwindow.h"
+#include "link/ui/commwindow.h"
+#include "station/station.h"
+#include "station/ui/confirmwindow.h"
+#include "station/ui/errorwindow.h"
+#include "station/ui/inputwindow.h"
+#include "station/ui/keyboardwindow.h"
+#include "station/ui/mainwindow.h"
+#include "station/ui/menuwindow.h"
+#include "station/ui/notifierwindow.h"
+#include "station/ui/presentwindow.h"
+
+template <typename Window>
+std::unique_ptr<Window> Application::create(Station &station)
+{
+    auto window = std::make_unique<Window>(station);
+    m_windows.append(window.get());
+    return window;
+}
+
+Application::Application(Station &station)
+{
+    m_fmMain = create<TfmMain>(station);
+    m_fmComm = create<TfmComm>(station);
+    m_fmMacros = create<TfmMacros>(station);
+    m_fmKeyboard = create<TfmKeyboard>(station);
+    m_fmSwitchConfig = create<TfmSwitchConfig>(station);
+    m_fmUniController = create<TfmUniController>(station);
+    m_fmAntennas = create<TfmAntennas>(station);
+    m_fmRadios = create<TfmRadios>(station);
+    m_fmRelayConfig = create<TfmRelayConfig>(station);
+    m_fmMenu = create<TfmMenu>(station);
+    m_fmNotifier = create<TfmNotifier>(station);
+    m_fmError = create<TfmError>(station);
+    m_fmConfirm = create<TfmConfirm>(station);
+    m_fmDevices = create<TfmDevices>(station);
+    m_fmGetDevice = create<TfmGetDevice>(station);
+    m_fmInput = create<TfmInput>(station);
+    m_fmPresent = create<TfmPresent>(station);
+    station.AppRunning = true;
+}
+
+// Members go in the reverse of their making, so the main window is released last.
+Application::~Application() = default;

@@ -1,0 +1,61 @@
+#pragma once
+
+// Makes the seventeen windows once, in their fixed order, and owns them until the program
+// ends. The station starts running only when all of them exist.
+
+#include <QList>
+
+#include <memory>
+
+struct Station;
+class QWidget;
+class TfmMain;
+class TfmComm;
+class TfmMacros;
+class TfmKeyboard;
+class TfmSwitchConfig;
+class TfmUniController;
+class TfmAntennas;
+class TfmRadios;
+class TfmRelayConfig;
+class TfmMenu;
+class TfmNotifier;
+class TfmError;
+class TfmConfirm;
+class TfmDevices;
+class TfmGetDevice;
+class TfmInput;
+class TfmPresent;
+
+class Application {
+public:
+    explicit Application(Station &station);
+    ~Application();
+
+    TfmMain &fmMain() { return *m_fmMain; }
+    // Every window in the order it was made.
+    const QList<QWidget *> &windows() const { return m_windows; }
+
+private:
+    template <typename Window>
+    std::unique_ptr<Window> create(Station &station);
+
+    QList<QWidget *> m_windows;
+    std::unique_ptr<TfmMain> m_fmMain;
+    std::unique_ptr<TfmComm> m_fmComm;
+    std::unique_ptr<TfmMacros> m_fmMacros;
+    std::unique_ptr<TfmKeyboard> m_fmKeyboard;
+    std::unique_ptr<TfmSwitchConfig> m_fmSwitchConfig;
+    std::unique_ptr<TfmUniController> m_fmUniController;
+    std::unique_ptr<TfmAntennas> m_fmAntennas;
+    std::unique_ptr<TfmRadios> m_fmRadios;
+    std::unique_ptr<TfmRelayConfig> m_fmRelayConfig;
+    std::unique_ptr<TfmMenu> m_fmMenu;
+    std::unique_ptr<TfmNotifier> m_fmNotifier;
+    std::unique_ptr<TfmError> m_fmError;
+    std::unique_ptr<TfmConfirm> m_fmConfirm;
+    std::unique_ptr<TfmDevices> m_fmDevices;
+    std::unique_ptr<TfmGetDevice> m_fmGetDevice;
+    std::unique_ptr<TfmInput> m_fmInput;
+    std::unique_ptr<TfmPresent> m_fmPresent;
+};

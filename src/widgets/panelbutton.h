@@ -1,0 +1,47 @@
+#pragma once
+
+// The touch button of every window: a rounded panel shaded from Color2 at its top and bottom
+// edges to Color1 at 35 % of its height, with its caption centred.
+
+#include "station/looks.h"
+
+#include <QAbstractButton>
+
+class PanelButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PanelButton(const QString &caption = QString(), QWidget *parent = nullptr);
+
+    void setGradient(const TGradient &gradient);
+    TGradient gradient() const { return m_gradient; }
+
+    // The value the button stands for (band, antenna, radio, width...).
+    void setTag(int tag) { m_tag = tag; }
+    int tag() const { return m_tag; }
+
+    void setCaptionPixelHeight(int pixels);
+    int captionPixelHeight() const { return m_captionPixels; }
+    void setCaptionBold(bool bold);
+    bool captionBold() const { return m_captionBold; }
+    void setRadius(int radius);
+    int radius() const { return m_radius; }
+    void setBorderWidth(int width);
+    int borderWidth() const { return m_borderWidth; }
+    void setTextColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void restyle();
+
+    TGradient m_gradient = GradientGrey;
+    int m_tag = 0;
+    int m_captionPixels = 12;
+    bool m_captionBold = false;
+    int m_radius = 5;
+    int m_borderWidth = 1;
+    QColor m_textColor = Qt::black;
+};

@@ -1,0 +1,130 @@
+#include "widgets/styling.h"
+
+#include "widgets/panelbutton.h"
+
+#include <QListWidget>
+
+#include <optional>
+
+namespace {
+
+struct ButtonSizes {
+    int captionPixels;
+    bool bold;
+    int fontPoints;
+    int radius;
+    int border;
+};
+
+std::optional<ButtonSizes> buttonSizesFor(int appWidth)
+{
+    switch (appWidth) {
+    case 600:
+        return ButtonSizes { 12, false, 8, 5, 1 };
+    case 800:
+        return ButtonSizes { 14, true, 10, 6, 1 };
+    case 1024:
+        return ButtonSizes { 18, true, 12, 8, 2 };
+    case 1280:
+        return ButtonSizes { 22, true, 14, 12, 3 };
+    default:
+        return std::nullopt;
+    }
+}
+
+struct FontSizes {
+    int groupBox;
+    int normal;
+    int small;
+};
+
+std::optional<FontSizes> fontSizesFor(int appWidth)
+{
+    switch (appWidth) {
+    case 600:
+        return FontSizes { 8, 8, 7 };
+    case 800:
+        return FontSizes { 10, 10, 10 };
+    case 1024:
+        return FontSizes { 12, 12, 10 };
+    case 1280:
+        return FontSizes { 14, 14, 12 };
+    default:
+        return std::nullopt;
+    }
+}
+
+void setPointSize(QWidget *control, int points)
+{
+    QFont font = control->font();
+    font.setPointSize(points);
+    control->setFont(font);
+}
+
+} // namespace
+
+void StyleButton(PanelButton *button, TGradient gradient, int appWidth)
+{
+    button->setGradient(gradient);
+    const auto sizes = buttonSizesFor(appWidth);
+    if (!sizes)
+        return;
+    button->setCaptionPixelHeight(sizes->captionPixels);
+    button->setCaptionBold(sizes->bold);
+    QFont font = button->font();
+    font.setPointSize(sizes->fontPoints);
+    font.setBold(sizes->bold);
+    if (font != button->font())
+        button->setFont(font);
+    button->setRadius(sizes->radius);
+    button->setBorderWidth(sizes->border);
+}
+
+void StyleGroupBox(QWidget *control, int appWidth)
+{
+    const auto sizes = fontSizesFor(appWidth);
+    if (!sizes)
+        return;
+    QFont font = control->font();
+    font.setPointSize(sizes->groupBox);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    control->setFont(font);
+}
+
+void StyleFont(QWidget *control, int appWidth)
+{
+    if (const auto sizes = fontSizesFor(appWidth))
+        setPointSize(control, sizes->normal);
+}
+
+void StyleFontSmall(QWidget *control, int appWidth)
+{
+    if (const auto sizes = fontSizesFor(appWidth))
+        setPointSize(control, sizes->small);
+}
+
+void ListBoxStep(QListWidget *list, TStepDirection direction)
+{
+    const int index = list->currentRow();
+    if (direction == TStepDirection::Up) {
+        if (index > 0)
+            list->setCurrentRow(index - 1);
+    } else if (index < list->count() - 1) {
+        list->setCurrentRow(index + 1);
+    }
+}
+
+void CentreOver(QWidget *dialog, const QWidget *mainWindow)
+{
+    const QRect main = mainWindow->frameGeometry();
+    dialog->move(main.left() + main.width() / 2 - dialog->width() / 2,
+                 main.top() + main.height() / 2 - dialog->height() / 2);
+}
+
+int scaled(int designValue, int scalePercent)
+{
+    return designValue * scalePercent / 100;
+}
