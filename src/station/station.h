@@ -39,6 +39,11 @@ struct TSwitchStatus {
 template <typename T>
 using PerUnit = std::array<T, RadioCount + 1>;
 
+// Per antenna-switch unit (index 1..7): a switch reports from any unit its address can carry,
+// so the RX switch (unit 5) and target switches 6 and 7 have state of their own.
+template <typename T>
+using PerSwitch = std::array<T, MaxSwitchNumber + 1>;
+
 // Switch-monitor choices beyond the four switch units.
 inline constexpr int MonitorRxSwitch = 5;
 inline constexpr int MonitorAutoTrack = 6;
@@ -78,14 +83,14 @@ struct Station {
 
     // --- radios and devices -------------------------------------------------------------
     std::array<TRadioData, RadioCount + 1> Radios {};
-    std::array<TSwitchStatus, RadioCount + 1> SwitchState {}; // per switch unit 1..4
+    PerSwitch<TSwitchStatus> SwitchState {}; // per switch unit 1..7
     std::array<QString, RadioCount + 1> DisplayText {};
     PerUnit<int32_t> BandTimeout {};
     PerUnit<uint16_t> RelayState {};
     PerUnit<int32_t> RelayTimeout {};
 
     // Presence flags (index 1..4: unit number, or radio number for HR-8, LN-8, KV-8, GFZ-8).
-    TDevicePresent SwitchPresent {};
+    PerSwitch<bool> SwitchPresent {}; // units 1..7; the presence window shows 1..4
     TDevicePresent JW16Present {};
     TDevicePresent HR8Present {};
     TDevicePresent LN8Present {};
@@ -98,7 +103,7 @@ struct Station {
     bool LoopPresent = false;
 
     // Presence time-outs in main ticks.
-    PerUnit<int32_t> SwitchTimeout {};
+    PerSwitch<int32_t> SwitchTimeout {};
     PerUnit<int32_t> JW16Timeout {};
     PerUnit<int32_t> HR8Timeout {};
     PerUnit<int32_t> LN8Timeout {};
