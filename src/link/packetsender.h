@@ -9,7 +9,8 @@ inline constexpr uint8_t NoReply = 0;
 
 // One command to a device: where it goes, what it is, its data bytes and the reply code it
 // awaits (NoReply for none).
-struct DeviceCommand {
+struct DeviceCommand
+{
     uint8_t Address = 0;
     uint8_t Cmd = 0;
     QByteArray Data;
@@ -19,7 +20,8 @@ struct DeviceCommand {
 };
 
 // The one way to send a framed command to a device.
-class IPacketSender {
+class IPacketSender
+{
 public:
     virtual ~IPacketSender() = default;
     // Writes the frame and, when a reply is awaited, waits for it with retries. False once a

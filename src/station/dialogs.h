@@ -7,7 +7,8 @@
 
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7, mrClose = 11 };
 
-class IDialogs {
+class IDialogs
+{
 public:
     virtual ~IDialogs() = default;
 

@@ -17,11 +17,15 @@ QSet<QString> &unreadableFiles()
     return files;
 }
 
-QByteArray key(const QString &text) { return text.toUtf8(); }
+QByteArray key(const QString &text)
+{
+    return text.toUtf8();
+}
 
 } // namespace
 
-struct IniFile::Data {
+struct IniFile::Data
+{
     CSimpleIniA ini { /*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false };
 };
 
@@ -52,8 +56,8 @@ bool IniFile::HasKey(const QString &section, const QString &k) const
     return m_data->ini.GetValue(key(section).constData(), key(k).constData()) != nullptr;
 }
 
-QString IniFile::ReadString(const QString &section, const QString &k,
-                            const QString &defaultValue) const
+QString IniFile::ReadString(
+    const QString &section, const QString &k, const QString &defaultValue) const
 {
     const char *value = m_data->ini.GetValue(key(section).constData(), key(k).constData());
     return value ? QString::fromUtf8(value) : defaultValue;
@@ -104,9 +108,11 @@ bool IniFile::Save()
         return false;
     }
     QSaveFile file(m_path);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
+    // QSaveFile can commit after a failed flush and report success.
     const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || file.write(text.data(), size) != size || !file.commit()) {
         m_error = QStringLiteral("The settings could not be saved to %1: %2")
                       .arg(m_path, file.errorString());
         file.cancelWriting();

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class IniFile {
+class IniFile
+{
 public:
     // Reads the file now. A missing file reads as empty.
     explicit IniFile(QString path);
@@ -20,8 +21,8 @@ public:
     // The whole value as a decimal 32-bit integer with optional sign, else the default.
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
     // The value as written; only a missing key gives the default.
-    QString ReadString(const QString &section, const QString &key,
-                       const QString &defaultValue) const;
+    QString ReadString(
+        const QString &section, const QString &key, const QString &defaultValue) const;
     bool HasKey(const QString &section, const QString &key) const;
 
     void WriteBool(const QString &section, const QString &key, bool value);
@@ -45,3 +46,10 @@ private:
 
 // The strict integer rule of the settings file, shared with the typed-number checks.
 bool ParseInteger(const QString &text, int *value);
+
+// True when the whole text is a decimal 32-bit integer with an optional sign.
+inline bool IsNumeric(const QString &text)
+{
+    int value = 0;
+    return ParseInteger(text, &value);
+}

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-struct TGradient {
+struct TGradient
+{
     uint32_t Color1 = 0;
     uint32_t Color2 = 0;
 

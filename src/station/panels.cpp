@@ -6,14 +6,11 @@
 ControllerPanels::ControllerPanels(Station &station, IPacketSender &sender)
     : m_station(station)
     , m_sender(sender)
-{
-}
+{ }
 
 bool ControllerPanels::HandleReport(const TNetPacket &)
 {
     return false;
 }
 
-void ControllerPanels::Tick()
-{
-}
+void ControllerPanels::Tick() { }

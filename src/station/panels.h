@@ -8,7 +8,8 @@
 struct Station;
 class IPacketSender;
 
-class ControllerPanels {
+class ControllerPanels
+{
 public:
     ControllerPanels(Station &station, IPacketSender &sender);
 

@@ -11,7 +11,8 @@
 #include <cstdint>
 
 // The state of one radio.
-struct TRadioData {
+struct TRadioData
+{
     uint16_t SelNum = 0; // selected antenna (Direct) or macro (Macro) 1..8, 0 = none
     uint16_t SelMask = 0; // bit n-1 for number n; more than one bit only under multi-select
     uint16_t RxAnt = 0; // RX antenna or preset 1..8, 0 = none
@@ -30,14 +31,14 @@ struct TRadioData {
 };
 
 // One antenna switch unit as last reported.
-struct TSwitchStatus {
+struct TSwitchStatus
+{
     std::array<uint16_t, RadioCount + 1> Selected {}; // per radio 1..4
     std::array<uint16_t, RadioCount + 1> Conflict {}; // per radio 1..4
 };
 
 // Per-unit (index 1..4) arrays used by the main window's tables.
-template <typename T>
-using PerUnit = std::array<T, RadioCount + 1>;
+template <typename T> using PerUnit = std::array<T, RadioCount + 1>;
 
 // Per antenna-switch unit (index 1..7): a switch reports from any unit its address can carry,
 // so the RX switch (unit 5) and target switches 6 and 7 have state of their own.
@@ -48,7 +49,8 @@ using PerSwitch = std::array<T, MaxSwitchNumber + 1>;
 inline constexpr int MonitorRxSwitch = 5;
 inline constexpr int MonitorAutoTrack = 6;
 
-struct Station {
+struct Station
+{
     // --- settings ---------------------------------------------------------------------
     QString IniFileName;
     int32_t ScalePercent = 0;
@@ -78,8 +80,10 @@ struct Station {
     std::array<bool, RadioCount + 1> RadioSet {}; // radios in use
     std::array<QString, RadioCount + 1> RadioNames {};
     std::array<bool, RadioCount + 1> RadioVisible { false, true, true, true, true };
-    std::array<bool, AntennaCount + 1> RxVisible { false, true, true, true, true, true, true, true, true };
-    std::array<bool, AntennaCount + 1> PresetVisible { false, true, true, true, true, true, true, true, true };
+    std::array<bool, AntennaCount + 1> RxVisible { false, true, true, true, true, true, true, true,
+        true };
+    std::array<bool, AntennaCount + 1> PresetVisible { false, true, true, true, true, true, true,
+        true, true };
 
     // --- radios and devices -------------------------------------------------------------
     std::array<TRadioData, RadioCount + 1> Radios {};
@@ -159,7 +163,10 @@ struct Station {
     // --- checked access: every index from a device or the settings file goes through these ----
 
     // The current radio's record, or nullptr while no radio is current.
-    TRadioData *currentRadioData() { return IsRadio(CurrentRadio) ? &Radios[CurrentRadio] : nullptr; }
+    TRadioData *currentRadioData()
+    {
+        return IsRadio(CurrentRadio) ? &Radios[CurrentRadio] : nullptr;
+    }
     // Name of antenna a of switch sw; switches without stored names show the default names.
     QString antennaName(int sw, int antenna) const;
     // The target device of a radio; a radio outside 1..4 has none.

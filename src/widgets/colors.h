@@ -8,5 +8,5 @@
 inline QColor ToQColor(uint32_t bbggrr)
 {
     return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
+        static_cast<int>((bbggrr >> 16) & 0xFF));
 }

@@ -3,8 +3,8 @@
 #include "widgets/colors.h"
 #include "widgets/styling.h"
 
-DesignWindow::DesignWindow(const QString &caption, QSize designSize, uint32_t bbggrr,
-                           int scalePercent, QWidget *parent)
+DesignWindow::DesignWindow(
+    const QString &caption, QSize designSize, uint32_t bbggrr, int scalePercent, QWidget *parent)
     : QDialog(parent)
     , m_designSize(designSize)
     , m_scalePercent(scalePercent > 0 ? scalePercent : 100)

@@ -7,11 +7,12 @@
 
 #include <cstdint>
 
-class DesignWindow : public QDialog {
+class DesignWindow : public QDialog
+{
     Q_OBJECT
 public:
     DesignWindow(const QString &caption, QSize designSize, uint32_t bbggrr, int scalePercent,
-                 QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     // A design-size length at this window's scale.
     int scaled(int designValue) const;

@@ -7,7 +7,8 @@
 
 #include <QAbstractButton>
 
-class PanelButton : public QAbstractButton {
+class PanelButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     explicit PanelButton(const QString &caption = QString(), QWidget *parent = nullptr);

@@ -8,7 +8,8 @@
 
 namespace {
 
-struct ButtonSizes {
+struct ButtonSizes
+{
     int captionPixels;
     bool bold;
     int fontPoints;
@@ -32,7 +33,8 @@ std::optional<ButtonSizes> buttonSizesFor(int appWidth)
     }
 }
 
-struct FontSizes {
+struct FontSizes
+{
     int groupBox;
     int normal;
     int small;
@@ -121,7 +123,7 @@ void CentreOver(QWidget *dialog, const QWidget *mainWindow)
 {
     const QRect main = mainWindow->frameGeometry();
     dialog->move(main.left() + main.width() / 2 - dialog->width() / 2,
-                 main.top() + main.height() / 2 - dialog->height() / 2);
+        main.top() + main.height() / 2 - dialog->height() / 2);
 }
 
 int scaled(int designValue, int scalePercent)

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QTest>
 
-class TestIniFile : public QObject {
+class TestIniFile : public QObject
+{
     Q_OBJECT
 private slots:
     void booleans_data();

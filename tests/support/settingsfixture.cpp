@@ -4,8 +4,7 @@
 
 SettingsFixture::SettingsFixture()
     : m_path(m_dir.filePath(QStringLiteral("tenmarra.ini")))
-{
-}
+{ }
 
 void SettingsFixture::write(const QByteArray &content) const
 {

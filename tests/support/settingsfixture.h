@@ -6,7 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class SettingsFixture {
+class SettingsFixture
+{
 public:
     SettingsFixture();
     // Writes the file whole, as raw bytes.

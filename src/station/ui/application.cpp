@@ -19,8 +19,7 @@
 #include "station/ui/notifierwindow.h"
 #include "station/ui/presentwindow.h"
 
-template <typename Window>
-std::unique_ptr<Window> Application::create(Station &station)
+template <typename Window> std::unique_ptr<Window> Application::create(Station &station)
 {
     auto window = std::make_unique<Window>(station);
     m_windows.append(window.get());

@@ -27,7 +27,8 @@ class TfmGetDevice;
 class TfmInput;
 class TfmPresent;
 
-class Application {
+class Application
+{
 public:
     explicit Application(Station &station);
     ~Application();
@@ -37,8 +38,7 @@ public:
     const QList<QWidget *> &windows() const { return m_windows; }
 
 private:
-    template <typename Window>
-    std::unique_ptr<Window> create(Station &station);
+    template <typename Window> std::unique_ptr<Window> create(Station &station);
 
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;

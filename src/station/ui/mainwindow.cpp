@@ -1,10 +1,326 @@
 #include "station/ui/mainwindow.h"
 
+#include "station/dialogs.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
+#include "widgets/colors.h"
+#include "widgets/lamp.h"
+#include "widgets/panelbutton.h"
+#include "widgets/styling.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+
+namespace {
+
+constexpr int DesignWidth = 1024;
+constexpr int DesignHeight = 540;
+constexpr int ColumnTop = 172;
+constexpr int ColumnWidth = 330;
+constexpr int ColumnHeight = 314;
+constexpr int LeftColumn = 8;
+constexpr int MiddleColumn = 348;
+constexpr int RightColumn = 688;
+constexpr uint32_t Cream = 0xF0FBFF;
+
+void setColours(QWidget *widget, uint32_t background, uint32_t text)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, ToQColor(background));
+    colours.setColor(QPalette::WindowText, ToQColor(text));
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
 
 TfmMain::TfmMain(Station &station, QWidget *parent)
     : QWidget(parent)
     , m_station(station)
 {
+    if (m_station.IniFileName.isEmpty())
+        m_station.IniFileName = SettingsPathFor(QCoreApplication::applicationFilePath());
     setWindowTitle(QStringLiteral("Tenmarra Control Center v5.07"));
+    setColours(this, ColorWindow, Cream);
+
+    createControls();
+    m_station.CurrentSwitch = 1;
+    m_station.MonitorSwitch = 1;
+    m_station.CurrentRelay = 1;
+    m_station.MultiSelect = false;
+
+    LoadSettings(m_station);
+    m_station.ScalePercent = ScaleForWidth(m_station.AppWidth);
+    layOut();
+    const WindowPosition position = LoadWindowPosition(m_station);
+    // The position is taken as saved, not scaled, so that it does not drift from run to run.
+    move(position.left, position.top);
+
+    resetLooks();
+    // The saved monitor choice takes effect only at the reload after the setup menu.
+    m_station.MonitorSwitch = 1;
+    UpdateGroupCaptions(m_station);
+    ShowSettings();
+    selectFirstRadio();
+}
+
+void TfmMain::createControls()
+{
+    createTopStrip();
+    createAntennaGroups();
+    createSidePanels();
+    createBottomRow();
+}
+
+PanelButton *TfmMain::createButton(QWidget *parent, const QString &caption, int tag)
+{
+    auto *button = new PanelButton(caption, parent);
+    button->setTag(tag);
+    return button;
+}
+
+QGroupBox *TfmMain::createGroup(const QString &caption)
+{
+    auto *group = new QGroupBox(caption, this);
+    setColours(group, ColorWindow, Cream);
+    return group;
+}
+
+void TfmMain::createTopStrip()
+{
+    ledComm = new Lamp(QString(), this);
+    btnSetup = createButton(this, QStringLiteral("Setup"), 0);
+    connect(btnSetup, &PanelButton::clicked, this, &TfmMain::BtnSetupClick);
+    btnMultiSelect = createButton(this, QStringLiteral("Multi Select"), 1);
+    for (int radio = 1; radio <= RadioCount; ++radio)
+        RadioButtons[radio] = createButton(this, QStringLiteral("Radio %1").arg(radio), radio);
+    btnAuto = createButton(this, QStringLiteral("Auto"), 1);
+    btnPresets = createButton(this, QStringLiteral("Presets"), 1);
+    for (int band = 1; band <= BandCount; ++band)
+        BandButtons[band] = createButton(this, BandNames[band], band);
+}
+
+void TfmMain::createAntennaGroups()
+{
+    gbAntennas = createGroup(QStringLiteral("Main Antennas"));
+    gbAntennas2 = createGroup(QStringLiteral("Main Antennas"));
+    const std::array<QGroupBox *, 3> groups { nullptr, gbAntennas, gbAntennas2 };
+    for (int group = 1; group <= 2; ++group) {
+        for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
+            // Group 2's tags carry 512 above the antenna mask.
+            const int tag = (1 << (antenna - 1)) + (group == 2 ? 512 : 0);
+            AntButtons[group][antenna]
+                = createButton(groups[group], DefaultAntennaName(antenna), tag);
+        }
+    }
+}
+
+void TfmMain::createSidePanels()
+{
+    TQ2Panel = createGroup(QStringLiteral("Kelvane II"));
+    TQ3Panel = createGroup(QStringLiteral("Kelvane"));
+    FourSquarePanel = createGroup(QStringLiteral("Four Square"));
+    SalPanel = createGroup(QStringLiteral("Vadaru Vuva Loop"));
+    RxPanel = createGroup(QStringLiteral("RX Antennas"));
+    VGFourSquarePanel = createGroup(QStringLiteral("Four Square"));
+    VGTQ2Panel = createGroup(QStringLiteral("Orrisel-Stack-2"));
+    DVPanel = createGroup(QStringLiteral("Dual Verticals"));
+    PresetPanel = createGroup(QStringLiteral("JW-16 Presets"));
+    for (int item = 1; item <= AntennaCount; ++item) {
+        RxButtons[item] = createButton(RxPanel, QStringLiteral("Rx Ant %1").arg(item), item);
+        PresetButtons[item]
+            = createButton(PresetPanel, QStringLiteral("Preset %1").arg(item), item);
+    }
+    // Later panels in this list lie above earlier ones where they share a column.
+    for (QGroupBox *panel : { TQ2Panel, TQ3Panel, FourSquarePanel, SalPanel, RxPanel,
+             VGFourSquarePanel, VGTQ2Panel, DVPanel, PresetPanel }) {
+        panel->hide();
+        panel->raise();
+    }
+    gbAntennas2->raise();
+}
+
+void TfmMain::createBottomRow()
+{
+    btnSwitchAddr = createButton(this, QStringLiteral("Switch #1"), 1);
+    btnRelayAddr = createButton(this, QStringLiteral("JW-16 #1"), 1);
+    SwitchLedPanel = new QFrame(this);
+    for (int antenna = 1; antenna <= AntennaCount; ++antenna)
+        AntLeds[antenna] = new Lamp(QString::number(antenna), SwitchLedPanel);
+    RelayLedPanel = new QFrame(this);
+    for (int relay = 1; relay <= RelayCount; ++relay)
+        RelayLeds[relay] = new Lamp(QString::number(relay), RelayLedPanel);
+    RelayLedPanel->hide();
+}
+
+void TfmMain::place(QWidget *widget, int left, int top, int width, int height) const
+{
+    const int percent = m_station.ScalePercent;
+    widget->setGeometry(scaled(left, percent), scaled(top, percent), scaled(width, percent),
+        scaled(height, percent));
+}
+
+// Eight buttons of a 330 x 314 group in two columns of four.
+void TfmMain::placeButtonGrid(const std::array<PanelButton *, AntennaCount + 1> &buttons) const
+{
+    for (int item = 1; item <= AntennaCount; ++item) {
+        const int column = (item - 1) / 4;
+        const int row = (item - 1) % 4;
+        place(buttons[item], 10 + column * 158, 26 + row * 71, 152, 64);
+    }
+}
+
+void TfmMain::layOut()
+{
+    setFixedSize(
+        scaled(DesignWidth, m_station.ScalePercent), scaled(DesignHeight, m_station.ScalePercent));
+    QFont windowFont = font();
+    windowFont.setPointSizeF(9.0 * m_station.ScalePercent / 100.0);
+    setFont(windowFont);
+
+    place(ledComm, 6, 8, 14, 150);
+    place(btnSetup, 26, 8, 72, 70);
+    place(btnMultiSelect, 106, 8, 124, 70);
+    for (int radio = 1; radio <= RadioCount; ++radio)
+        place(RadioButtons[radio], 238 + (radio - 1) * 130, 8, 124, 70);
+    place(btnAuto, 758, 8, 124, 70);
+    place(btnPresets, 890, 8, 124, 70);
+    for (int band = 1; band <= BandCount; ++band)
+        place(BandButtons[band], 26 + (band - 1) * 83, 88, 78, 70);
+
+    place(gbAntennas, LeftColumn, ColumnTop, ColumnWidth, ColumnHeight);
+    placeButtonGrid(AntButtons[1]);
+    place(gbAntennas2, RightColumn, ColumnTop, ColumnWidth, ColumnHeight);
+    placeButtonGrid(AntButtons[2]);
+    for (QGroupBox *panel : { TQ2Panel, TQ3Panel, SalPanel, RxPanel, VGTQ2Panel, DVPanel })
+        place(panel, MiddleColumn, ColumnTop, ColumnWidth, ColumnHeight);
+    for (QGroupBox *panel : { FourSquarePanel, VGFourSquarePanel, PresetPanel })
+        place(panel, RightColumn, ColumnTop, ColumnWidth, ColumnHeight);
+    placeButtonGrid(RxButtons);
+    placeButtonGrid(PresetButtons);
+
+    place(btnSwitchAddr, LeftColumn, 494, 150, 30);
+    place(btnRelayAddr, 866, 494, 150, 30);
+    place(SwitchLedPanel, 166, 494, 420, 30);
+    for (int antenna = 1; antenna <= AntennaCount; ++antenna)
+        place(AntLeds[antenna], (antenna - 1) * 52, 0, 48, 30);
+    place(RelayLedPanel, 166, 494, 692, 30);
+    for (int relay = 1; relay <= RelayCount; ++relay)
+        place(RelayLeds[relay], (relay - 1) * 43, 0, 40, 30);
+
+    AntGroupTop = gbAntennas->y();
+    LoopPanelLeft = SalPanel->x();
+    FourSquareLeft = FourSquarePanel->x();
+    PresetPanel->move(FourSquareLeft, AntGroupTop);
+    PresetPanel->hide();
+}
+
+void TfmMain::style(PanelButton *button, TGradient gradient) const
+{
+    StyleButton(button, gradient, m_station.AppWidth);
+}
+
+void TfmMain::resetLooks()
+{
+    for (int group = 1; group <= 2; ++group) {
+        for (int antenna = 1; antenna <= AntennaCount; ++antenna)
+            style(AntButtons[group][antenna], GradientGrey);
+    }
+    for (int item = 1; item <= AntennaCount; ++item) {
+        style(RxButtons[item], GradientGrey);
+        style(PresetButtons[item], GradientGrey);
+        AntLeds[item]->setColor(ColorLampOff);
+    }
+    for (int relay = 1; relay <= RelayCount; ++relay)
+        RelayLeds[relay]->setColor(ColorLampOff);
+    for (int radio = 1; radio <= RadioCount; ++radio)
+        style(RadioButtons[radio], GradientGrey);
+    for (int band = 1; band <= BandCount; ++band)
+        style(BandButtons[band], GradientGrey);
+    style(btnSetup, GradientGrey);
+    style(btnAuto, GradientGreen);
+    style(btnMultiSelect, GradientGrey);
+    style(btnPresets, GradientGrey);
+    style(btnSwitchAddr, GradientBlue);
+    style(btnRelayAddr, GradientGrey);
+    for (QGroupBox *group : { gbAntennas, gbAntennas2, SalPanel, FourSquarePanel, TQ2Panel,
+             TQ3Panel, DVPanel, VGFourSquarePanel, VGTQ2Panel, RxPanel, PresetPanel })
+        StyleGroupBox(group, m_station.AppWidth);
+    ledComm->setColor(ColorRed);
+}
+
+void TfmMain::ShowSettings()
+{
+    gbAntennas->setTitle(m_station.AntGroupCaption);
+    gbAntennas2->setTitle(m_station.AntGroup2Caption);
+    gbAntennas2->setVisible(m_station.AntGroup2Visible);
+    if (m_station.AntGroup2Visible)
+        gbAntennas2->move(FourSquareLeft, AntGroupTop);
+    showRadioButtons();
+    for (int item = 1; item <= AntennaCount; ++item) {
+        RxButtons[item]->setText(m_station.MacroTable[RxAntsGroup][item].Name);
+        RxButtons[item]->setVisible(m_station.RxVisible[item]);
+        PresetButtons[item]->setText(m_station.MacroTable[PresetsGroup][item].Name);
+        PresetButtons[item]->setVisible(m_station.PresetVisible[item]);
+    }
+    btnRelayAddr->setText(QStringLiteral("JW-16 #%1").arg(m_station.CurrentRelay));
+    showAntennaNames();
+}
+
+void TfmMain::showRadioButtons()
+{
+    for (int radio = 1; radio <= RadioCount; ++radio) {
+        RadioButtons[radio]->setText(m_station.RadioNames[radio]);
+        RadioButtons[radio]->setVisible(m_station.RadioVisible[radio]);
+    }
+}
+
+// The current switch's antenna names on both groups; a name starting with "/" hides its button.
+void TfmMain::showAntennaNames()
+{
+    for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
+        const QString name = m_station.antennaName(m_station.CurrentSwitch, antenna);
+        const bool hidden = name.startsWith(QLatin1Char('/'));
+        for (int group = 1; group <= 2; ++group) {
+            AntButtons[group][antenna]->setText(name);
+            AntButtons[group][antenna]->setVisible(!hidden);
+        }
+    }
+}
+
+void TfmMain::selectFirstRadio()
+{
+    m_station.CurrentRadio = 1;
+    m_station.CurrentSwitch = m_station.targetSwitch(1);
+    style(RadioButtons[1], GradientYellowSilver);
+    showAntennaNames();
+}
+
+void TfmMain::BtnSetupClick()
+{
+    if (m_setupMenu)
+        m_setupMenu->exec();
+    LoadSettings(m_station);
+    // A radio re-targeted in the menu must not keep its old switch.
+    m_station.CurrentSwitch = m_station.targetSwitch(m_station.CurrentRadio);
+    UpdateGroupCaptions(m_station);
+    ShowSettings();
+}
+
+void TfmMain::reportSaveFailure(const QString &error)
+{
+    if (m_dialogs)
+        m_dialogs->ShowError(error);
+    else
+        qWarning("%s", qPrintable(error));
+}
+
+void TfmMain::closeEvent(QCloseEvent *event)
+{
+    QString error;
+    if (!SaveCloseKeys(m_station, x(), y(), &error))
+        reportSaveFailure(error);
+    event->accept();
 }

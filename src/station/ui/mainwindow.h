@@ -1,11 +1,25 @@
 #pragma once
 
+// The main window: radios, bands, antennas, relays, presets and controller panels.
+
+#include "station/looks.h"
+#include "station/types.h"
+
 #include <QWidget>
 
-struct Station;
-class IPacketSender;
+#include <array>
 
-class TfmMain : public QWidget {
+struct Station;
+class IDialogs;
+class IPacketSender;
+class Lamp;
+class PanelButton;
+class QDialog;
+class QGroupBox;
+class QFrame;
+
+class TfmMain : public QWidget
+{
     Q_OBJECT
 public:
     explicit TfmMain(Station &station, QWidget *parent = nullptr);
@@ -13,7 +27,71 @@ public:
     // The device link every command of this window goes out through.
     void setLink(IPacketSender &link) { m_link = &link; }
 
+    void setDialogs(IDialogs *dialogs) { m_dialogs = dialogs; }
+    void setSetupMenu(QDialog *menu) { m_setupMenu = menu; }
+
+    // Shows the setup menu modally, then reads the settings again and redraws.
+    void BtnSetupClick();
+    // Redraws everything that the settings give: captions, visibility, group captions.
+    void ShowSettings();
+
+    // Controls, named as the operations know them; index 0 of each array is unused.
+    Lamp *ledComm = nullptr;
+    PanelButton *btnSetup = nullptr;
+    PanelButton *btnMultiSelect = nullptr;
+    PanelButton *btnAuto = nullptr;
+    PanelButton *btnPresets = nullptr;
+    std::array<PanelButton *, RadioCount + 1> RadioButtons {};
+    std::array<PanelButton *, BandCount + 1> BandButtons {};
+    QGroupBox *gbAntennas = nullptr;
+    QGroupBox *gbAntennas2 = nullptr;
+    std::array<std::array<PanelButton *, AntennaCount + 1>, 3> AntButtons {};
+    QGroupBox *RxPanel = nullptr;
+    std::array<PanelButton *, AntennaCount + 1> RxButtons {};
+    QGroupBox *PresetPanel = nullptr;
+    std::array<PanelButton *, AntennaCount + 1> PresetButtons {};
+    QGroupBox *TQ2Panel = nullptr;
+    QGroupBox *TQ3Panel = nullptr;
+    QGroupBox *FourSquarePanel = nullptr;
+    QGroupBox *SalPanel = nullptr;
+    QGroupBox *VGFourSquarePanel = nullptr;
+    QGroupBox *VGTQ2Panel = nullptr;
+    QGroupBox *DVPanel = nullptr;
+    QFrame *SwitchLedPanel = nullptr;
+    std::array<Lamp *, AntennaCount + 1> AntLeds {};
+    QFrame *RelayLedPanel = nullptr;
+    std::array<Lamp *, RelayCount + 1> RelayLeds {};
+    PanelButton *btnSwitchAddr = nullptr;
+    PanelButton *btnRelayAddr = nullptr;
+
+    // Column places after scaling, where the panels of the middle and right columns go.
+    int AntGroupTop = 0;
+    int LoopPanelLeft = 0;
+    int FourSquareLeft = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void createControls();
+    void createTopStrip();
+    void createAntennaGroups();
+    void createSidePanels();
+    void createBottomRow();
+    QGroupBox *createGroup(const QString &caption);
+    PanelButton *createButton(QWidget *parent, const QString &caption, int tag);
+    void layOut();
+    void place(QWidget *widget, int left, int top, int width, int height) const;
+    void placeButtonGrid(const std::array<PanelButton *, AntennaCount + 1> &buttons) const;
+    void resetLooks();
+    void style(PanelButton *button, TGradient gradient) const;
+    void showAntennaNames();
+    void showRadioButtons();
+    void selectFirstRadio();
+    void reportSaveFailure(const QString &error);
+
     Station &m_station;
     IPacketSender *m_link = nullptr;
+    IDialogs *m_dialogs = nullptr;
+    QDialog *m_setupMenu = nullptr;
 };

@@ -1,0 +1,136 @@
+#include "settingsfixture.h"
+#include "station/station.h"
+#include "station/ui/application.h"
+#include "station/ui/mainwindow.h"
+#include "widgets/lamp.h"
+#include "widgets/panelbutton.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowsAreMadeInOrderBeforeRunning();
+    void scaleFollowsTheWidth_data();
+    void scaleFollowsTheWidth();
+    void firstRadioIsCurrentWhateverTheFileSays();
+    void slashNameHidesBothAntennaButtons();
+    void closingWritesTheCloseKeys();
+    void hostileFileStillStarts();
+};
+
+void TestStartup::windowsAreMadeInOrderBeforeRunning()
+{
+    SettingsFixture fixture;
+    Station station;
+    station.IniFileName = fixture.path();
+    Application app(station);
+    QStringList classes;
+    for (const QWidget *window : app.windows())
+        classes << window->metaObject()->className();
+    QCOMPARE(classes,
+        QStringList({ "TfmMain", "TfmComm", "TfmMacros", "TfmKeyboard", "TfmSwitchConfig",
+            "TfmUniController", "TfmAntennas", "TfmRadios", "TfmRelayConfig", "TfmMenu",
+            "TfmNotifier", "TfmError", "TfmConfirm", "TfmDevices", "TfmGetDevice", "TfmInput",
+            "TfmPresent" }));
+    QVERIFY(station.AppRunning);
+}
+
+void TestStartup::scaleFollowsTheWidth_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("missing") << QByteArray() << 58;
+    QTest::newRow("600") << QByteArray("600") << 58;
+    QTest::newRow("800") << QByteArray("800") << 78;
+    QTest::newRow("1024") << QByteArray("1024") << 100;
+    QTest::newRow("1280") << QByteArray("1280") << 125;
+    QTest::newRow("480") << QByteArray("480") << 100;
+    QTest::newRow("1000") << QByteArray("1000") << 100;
+    QTest::newRow("0") << QByteArray("0") << 100;
+}
+
+void TestStartup::scaleFollowsTheWidth()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(int, percent);
+    SettingsFixture fixture;
+    if (!width.isEmpty())
+        fixture.write("[Main]\nAppWidth=" + width + "\n");
+    Station station;
+    station.IniFileName = fixture.path();
+    TfmMain window(station);
+    QCOMPARE(station.ScalePercent, percent);
+    QCOMPARE(window.size(), QSize(1024 * percent / 100, 540 * percent / 100));
+    QCOMPARE(window.gbAntennas->width(), 330 * percent / 100);
+    QCOMPARE(window.FourSquareLeft, 688 * percent / 100);
+}
+
+void TestStartup::firstRadioIsCurrentWhateverTheFileSays()
+{
+    SettingsFixture fixture;
+    fixture.write("[Main]\nRadio1=0\nMonitorSwitch=3\n[Device]\nSwitch_1=2\n");
+    Station station;
+    station.IniFileName = fixture.path();
+    TfmMain window(station);
+    QCOMPARE(station.CurrentRadio, 1);
+    QCOMPARE(station.CurrentSwitch, 2);
+    QCOMPARE(station.MonitorSwitch, 1);
+    QVERIFY(window.RadioButtons[1]->isHidden());
+    QCOMPARE(window.RadioButtons[1]->gradient(), GradientYellowSilver);
+    QCOMPARE(window.RadioButtons[2]->gradient(), GradientGrey);
+    for (int radio = 2; radio <= RadioCount; ++radio) {
+        QVERIFY(station.Radios[radio].Auto);
+        QCOMPARE(station.Radios[radio].Band, 0);
+    }
+}
+
+void TestStartup::slashNameHidesBothAntennaButtons()
+{
+    SettingsFixture fixture;
+    fixture.write("[Main]\nDualMode=1\n[Switch-1]\nAntenna-3=/spare\nAntenna-4=Beam\n");
+    Station station;
+    station.IniFileName = fixture.path();
+    TfmMain window(station);
+    QVERIFY(window.AntButtons[1][3]->isHidden());
+    QVERIFY(window.AntButtons[2][3]->isHidden());
+    QCOMPARE(window.AntButtons[2][4]->text(), QStringLiteral("Beam"));
+    QVERIFY(!window.gbAntennas2->isHidden());
+    QCOMPARE(window.gbAntennas2->title(), QStringLiteral("Antennas - Radio 2"));
+    QCOMPARE(window.gbAntennas2->pos(), QPoint(window.FourSquareLeft, window.AntGroupTop));
+}
+
+void TestStartup::closingWritesTheCloseKeys()
+{
+    SettingsFixture fixture;
+    Station station;
+    station.IniFileName = fixture.path();
+    TfmMain window(station);
+    window.move(70, 90);
+    window.close();
+    const QByteArray text = fixture.read();
+    QVERIFY(text.startsWith("[Main]\n"));
+    for (const char *key :
+        { "Left=", "Top=", "CurrentSwitch=1", "MonitorSwitch=1", "CurrentRelay=1" })
+        QVERIFY2(text.contains(key), key);
+    QCOMPARE(text.count('\n'), 6);
+}
+
+void TestStartup::hostileFileStillStarts()
+{
+    SettingsFixture fixture;
+    fixture.write("[Main\nAppWidth=2147483648\nMonitorSwitch=-1\n[Device]\nType_1=99\n"
+                  "UnitId_1=-1\nSwitch_1=99\n[Switch-1]\nAntenna-1="
+        + QByteArray(100 * 1024, 'a') + "\n");
+    Station station;
+    station.IniFileName = fixture.path();
+    TfmMain window(station);
+    QCOMPARE(station.CurrentRadio, 1);
+    QCOMPARE(station.CurrentSwitch, 0);
+    QCOMPARE(window.AntButtons[1][1]->text(), QStringLiteral("Antenna 1"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

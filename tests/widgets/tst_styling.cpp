@@ -1,0 +1,167 @@
+#include "station/inifile.h"
+#include "widgets/colors.h"
+#include "widgets/panelbutton.h"
+#include "widgets/styling.h"
+
+#include <QListWidget>
+#include <QTest>
+
+class TestStyling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void styleButtonSizesByWidth_data();
+    void styleButtonSizesByWidth();
+    void fontRoutinesByWidth_data();
+    void fontRoutinesByWidth();
+    void listBoxStepStopsAtBothEnds_data();
+    void listBoxStepStopsAtBothEnds();
+    void isNumeric_data();
+    void isNumeric();
+    void colourIsStoredBlueGreenRed();
+    void panelButtonShadesFromEdgeToMiddle();
+};
+
+void TestStyling::styleButtonSizesByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("border");
+    QTest::newRow("600") << 600 << 12 << false << 8 << 5 << 1;
+    QTest::newRow("800") << 800 << 14 << true << 10 << 6 << 1;
+    QTest::newRow("1024") << 1024 << 18 << true << 12 << 8 << 2;
+    QTest::newRow("1280") << 1280 << 22 << true << 14 << 12 << 3;
+    // Any other width changes only the colours: the values set below stay.
+    QTest::newRow("480") << 480 << 30 << true << 20 << 9 << 4;
+}
+
+void TestStyling::styleButtonSizesByWidth()
+{
+    QFETCH(int, width);
+    PanelButton button;
+    button.setCaptionPixelHeight(30);
+    button.setCaptionBold(true);
+    QFont font = button.font();
+    font.setPointSize(20);
+    button.setFont(font);
+    button.setRadius(9);
+    button.setBorderWidth(4);
+    StyleButton(&button, GradientRed, width);
+    QCOMPARE(button.gradient(), GradientRed);
+    QTEST(button.captionPixelHeight(), "caption");
+    QTEST(button.captionBold(), "bold");
+    QTEST(button.font().pointSize(), "points");
+    QTEST(button.radius(), "radius");
+    QTEST(button.borderWidth(), "border");
+}
+
+void TestStyling::fontRoutinesByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("groupBox");
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<int>("small");
+    QTest::newRow("600") << 600 << 8 << 8 << 7;
+    QTest::newRow("800") << 800 << 10 << 10 << 10;
+    QTest::newRow("1024") << 1024 << 12 << 12 << 10;
+    QTest::newRow("1280") << 1280 << 14 << 14 << 12;
+    QTest::newRow("700 leaves the font") << 700 << 21 << 21 << 21;
+}
+
+void TestStyling::fontRoutinesByWidth()
+{
+    QFETCH(int, width);
+    QWidget groupBox, label, smallLabel;
+    for (QWidget *widget : { &groupBox, &label, &smallLabel }) {
+        QFont font = widget->font();
+        font.setPointSize(21);
+        font.setBold(true);
+        font.setItalic(true);
+        widget->setFont(font);
+    }
+    StyleGroupBox(&groupBox, width);
+    StyleFont(&label, width);
+    StyleFontSmall(&smallLabel, width);
+    QTEST(groupBox.font().pointSize(), "groupBox");
+    QTEST(label.font().pointSize(), "normal");
+    QTEST(smallLabel.font().pointSize(), "small");
+    QCOMPARE(groupBox.font().bold(), width == 700);
+    QVERIFY(label.font().bold());
+}
+
+void TestStyling::listBoxStepStopsAtBothEnds_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("up from the middle") << 3 << 1 << true << 0;
+    QTest::newRow("up from the first") << 3 << 0 << true << 0;
+    QTest::newRow("down from the middle") << 3 << 1 << false << 2;
+    QTest::newRow("down from the last") << 3 << 2 << false << 2;
+    QTest::newRow("down with none selected") << 3 << -1 << false << 0;
+    QTest::newRow("up with none selected") << 3 << -1 << true << -1;
+    QTest::newRow("empty list") << 0 << -1 << false << -1;
+}
+
+void TestStyling::listBoxStepStopsAtBothEnds()
+{
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QListWidget list;
+    for (int i = 0; i < count; ++i)
+        list.addItem(QString::number(i));
+    list.setCurrentRow(start);
+    ListBoxStep(&list, up ? TStepDirection::Up : TStepDirection::Down);
+    QTEST(list.currentRow(), "expected");
+}
+
+void TestStyling::isNumeric_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("digits") << "14070" << true;
+    QTest::newRow("minus") << "-25" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letter after digits") << "12a" << false;
+    QTest::newRow("hex") << "0x10" << false;
+    QTest::newRow("beyond 32 bits") << "2147483648" << false;
+    QTest::newRow("lowest 32-bit") << "-2147483648" << true;
+    QTest::newRow("sign alone") << "-" << false;
+    QTest::newRow("inner blank") << "1 2" << false;
+}
+
+void TestStyling::isNumeric()
+{
+    QFETCH(QString, text);
+    QTEST(IsNumeric(text), "expected");
+}
+
+void TestStyling::colourIsStoredBlueGreenRed()
+{
+    QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0));
+    QCOMPARE(ToQColor(0xA06040), QColor(0x40, 0x60, 0xA0));
+}
+
+void TestStyling::panelButtonShadesFromEdgeToMiddle()
+{
+    PanelButton button;
+    button.resize(100, 100);
+    StyleButton(&button, GradientBlue, 600);
+    const QImage image = button.grab().toImage();
+    const QColor edge = image.pixelColor(50, 1);
+    const QColor middle = image.pixelColor(50, 35);
+    auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8
+            && qAbs(a.blue() - b.blue()) <= 8;
+    };
+    QVERIFY2(near(edge, ToQColor(GradientBlue.Color2)), qPrintable(edge.name()));
+    QVERIFY2(near(middle, ToQColor(GradientBlue.Color1)), qPrintable(middle.name()));
+}
+
+QTEST_MAIN(TestStyling)
+#include "tst_styling.moc"
