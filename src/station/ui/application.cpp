@@ -11,6 +11,7 @@
 #include "link/ui/commwindow.h"
 #include "station/station.h"
 #include "station/ui/confirmwindow.h"
+#include "station/ui/dialogs.h"
 #include "station/ui/errorwindow.h"
 #include "station/ui/inputwindow.h"
 #include "station/ui/keyboardwindow.h"
@@ -45,7 +46,14 @@ Application::Application(Station &station)
     m_fmGetDevice = create<TfmGetDevice>(station);
     m_fmInput = create<TfmInput>(station);
     m_fmPresent = create<TfmPresent>(station);
+    m_dialogs = std::make_unique<Dialogs>(*m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm,
+                                          *m_fmNotifier, m_fmMain.get());
     station.AppRunning = true;
+}
+
+IDialogs &Application::dialogs()
+{
+    return *m_dialogs;
 }
 
 // Members go in the reverse of their making, so the main window is released last.

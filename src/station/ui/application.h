@@ -8,6 +8,8 @@
 #include <memory>
 
 struct Station;
+class Dialogs;
+class IDialogs;
 class QWidget;
 class TfmMain;
 class TfmComm;
@@ -34,6 +36,8 @@ public:
     ~Application();
 
     TfmMain &fmMain() { return *m_fmMain; }
+    // The operator dialogs on the real windows, for the windows that need them.
+    IDialogs &dialogs();
     // Every window in the order it was made.
     const QList<QWidget *> &windows() const { return m_windows; }
 
@@ -58,4 +62,5 @@ private:
     std::unique_ptr<TfmGetDevice> m_fmGetDevice;
     std::unique_ptr<TfmInput> m_fmInput;
     std::unique_ptr<TfmPresent> m_fmPresent;
+    std::unique_ptr<Dialogs> m_dialogs;
 };

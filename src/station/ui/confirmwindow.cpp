@@ -1,9 +1,66 @@
 #include "station/ui/confirmwindow.h"
 
+#include "station/dialogs.h"
 #include "station/station.h"
+#include "widgets/styling.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *makeLine(const QString &name, int top, DesignWindow *window)
+{
+    auto *label = new QLabel(window);
+    label->setObjectName(name);
+    label->setGeometry(0, window->scaled(top), window->width(), window->scaled(26));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
+    QFont font = label->font();
+    font.setPixelSize(window->scaled(16));
+    label->setFont(font);
+    return label;
+}
+
+QPushButton *makeAnswer(const QString &caption, const QString &name, int left, DesignWindow *window)
+{
+    auto *button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    button->setGeometry(
+        window->scaled(left), window->scaled(112), window->scaled(100), window->scaled(36));
+    // No default button: Enter must never answer a destructive question.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
 
 TfmConfirm::TfmConfirm(Station &station, QWidget *parent)
-    : DesignWindow(QStringLiteral("Confirmation"), { 500, 169 }, 0x5050E0, station.ScalePercent, parent)
-    , m_station(station)
+    : DesignWindow(
+        QStringLiteral("Confirmation"), { 500, 169 }, 0x5050E0, station.ScalePercent, parent)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    StyleFont(this, station.AppWidth);
+    Label1 = makeLine(QStringLiteral("Label1"), 24, this);
+    Label2 = makeLine(QStringLiteral("Label2"), 58, this);
+    btnYes = makeAnswer(QStringLiteral("Yes"), QStringLiteral("btnYes"), 130, this);
+    btnYes->setFocusPolicy(Qt::NoFocus);
+    btnYes1 = makeAnswer(QStringLiteral("No"), QStringLiteral("btnYes1"), 270, this);
+    connect(btnYes, &QPushButton::clicked, this, [this] { done(mrYes); });
+    connect(btnYes1, &QPushButton::clicked, this, [this] { done(mrNo); });
+}
+
+int TfmConfirm::Ask(const QString &line1, const QString &line2)
+{
+    Label1->setText(line1);
+    Label2->setText(line2);
+    btnYes1->setFocus();
+    return exec();
+}
+
+void TfmConfirm::reject()
+{
+    done(mrNo);
 }

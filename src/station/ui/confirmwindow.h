@@ -2,13 +2,26 @@
 
 #include "widgets/designwindow.h"
 
+class QLabel;
+class QPushButton;
 struct Station;
 
-class TfmConfirm : public DesignWindow {
+// The two-line question that guards every destructive action. Only a deliberate Yes
+// proceeds: Escape answers No and Enter answers nothing.
+class TfmConfirm : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmConfirm(Station &station, QWidget *parent = nullptr);
 
+    // Waits for the answer: mrYes or mrNo.
+    int Ask(const QString &line1, const QString &line2);
+
+    void reject() override;
+
 private:
-    Station &m_station;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *btnYes = nullptr;
+    QPushButton *btnYes1 = nullptr; // No
 };

@@ -2,13 +2,23 @@
 
 #include "widgets/designwindow.h"
 
+class QLabel;
+class QPushButton;
 struct Station;
 
-class TfmError : public DesignWindow {
+// The error box: one line and OK. It never waits for the operator, so a report handler can
+// raise it without stalling the receive path.
+class TfmError : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmError(Station &station, QWidget *parent = nullptr);
 
+    // Shows msg at once and returns; while the box is open a later message replaces the text.
+    void ShowError(const QString &msg);
+    QString text() const;
+
 private:
-    Station &m_station;
+    QLabel *Label1 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
 };

@@ -1,9 +1,61 @@
 #include "station/ui/inputwindow.h"
 
-#include "station/station.h"
+#include "station/dialogs.h"
 
-TfmInput::TfmInput(Station &station, QWidget *parent)
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfmInput::TfmInput(Station &, QWidget *parent)
     : DesignWindow(QStringLiteral("Input"), { 369, 123 }, 0xC4E4FF, 0, parent)
-    , m_station(station)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    lblPrompt = new QLabel(this);
+    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
+    lblPrompt->setGeometry(8, 10, 353, 22);
+    lblPrompt->setAlignment(Qt::AlignCenter);
+    QPalette colours = lblPrompt->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    lblPrompt->setPalette(colours);
+
+    edEntry = new QLineEdit(this);
+    edEntry->setObjectName(QStringLiteral("edEntry"));
+    edEntry->setGeometry(40, 40, 289, 28);
+    // An over-long value may shrink but never grow again.
+    connect(edEntry, &QLineEdit::textEdited, this, [this](const QString &text) {
+        edEntry->setMaxLength(qMax(m_maxLen, static_cast<int>(text.size())));
+    });
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(96, 82, 80, 30);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
+
+    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(193, 82, 80, 30);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfmInput::reject);
+}
+
+int TfmInput::Execute(const QString &prompt, const QString &value, int maxLen)
+{
+    m_maxLen = maxLen;
+    lblPrompt->setText(prompt);
+    edEntry->setMaxLength(qMax(maxLen, static_cast<int>(value.size())));
+    edEntry->setText(value);
+    edEntry->setFocus();
+    return exec();
+}
+
+QString TfmInput::GetEntry() const
+{
+    return edEntry->text();
+}
+
+void TfmInput::reject()
+{
+    done(mrCancel);
 }

@@ -2,13 +2,29 @@
 
 #include "widgets/designwindow.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 struct Station;
 
-class TfmInput : public DesignWindow {
+// The input prompt: a name typed on an ordinary keyboard.
+class TfmInput : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmInput(Station &station, QWidget *parent = nullptr);
 
+    // Shows prompt with value to edit and waits: mrOk or mrCancel. The operator can type at
+    // most maxLen characters; a longer value is shown whole and cannot grow further.
+    int Execute(const QString &prompt, const QString &value, int maxLen);
+    QString GetEntry() const;
+
+    void reject() override;
+
 private:
-    Station &m_station;
+    QLabel *lblPrompt = nullptr;
+    QLineEdit *edEntry = nullptr;
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // Cancel
+    int m_maxLen = 0;
 };

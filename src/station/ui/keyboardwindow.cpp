@@ -1,9 +1,236 @@
 #include "station/ui/keyboardwindow.h"
 
+#include "station/dialogs.h"
 #include "station/station.h"
+#include "station/ui/inputwindow.h"
+#include "widgets/colors.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QString LowerLetters = QStringLiteral("qwertyuiopasdfghjklzxcvbnm");
+const QString UpperLetters = QStringLiteral("QWERTYUIOPASDFGHJKLZXCVBNM");
+constexpr int KeyPitch = 70;
+constexpr int KeySize = 64;
+constexpr int SmallGlyphWidth = 480;
+constexpr int EntryMaxLength = 20;
+
+const QString SkyBlueKey
+    = QStringLiteral("QPushButton { background: #a6caf0; color: black; border: 1px solid #202020;"
+                     " border-radius: 4px; } QPushButton:pressed { background: #7fa6d0; }");
+const QString BlackKey
+    = QStringLiteral("QPushButton { background: black; color: white; border: 1px solid #606060;"
+                     " border-radius: 4px; } QPushButton:pressed { background: #303030; }");
+
+// A left-pointing arrow with a cross: the Delete key's glyph.
+QPixmap deleteGlyph(int size)
+{
+    QPixmap glyph(size, size);
+    glyph.fill(Qt::black);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, qMax(1, size / 12)));
+    const qreal s = size;
+    const QPolygonF outline { { s * 0.05, s * 0.5 }, { s * 0.35, s * 0.2 }, { s * 0.95, s * 0.2 },
+        { s * 0.95, s * 0.8 }, { s * 0.35, s * 0.8 } };
+    painter.drawPolygon(outline);
+    painter.drawLine(QPointF(s * 0.5, s * 0.35), QPointF(s * 0.8, s * 0.65));
+    painter.drawLine(QPointF(s * 0.8, s * 0.35), QPointF(s * 0.5, s * 0.65));
+    return glyph;
+}
+
+} // namespace
+
+QString ShiftGlyphName(bool shiftOn, int appWidth)
+{
+    const bool small = appWidth == SmallGlyphWidth;
+    if (shiftOn)
+        return small ? QStringLiteral("SmallDownArrow.bmp") : QStringLiteral("GreenDownArrow.bmp");
+    return small ? QStringLiteral("SmallUpArrow.bmp") : QStringLiteral("GreenUpArrow.bmp");
+}
+
+// The glyphs live in a static library, whose resource registration the linker would drop.
+static void registerGlyphResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+QPixmap LoadGlyph(const QString &fileName)
+{
+    static const bool registered = (registerGlyphResources(), true);
+    Q_UNUSED(registered);
+    QPixmap glyph;
+    if (QFile::exists(fileName))
+        glyph.load(fileName);
+    if (glyph.isNull())
+        glyph.load(QStringLiteral(":/") + fileName);
+    return glyph;
+}
 
 TfmKeyboard::TfmKeyboard(Station &station, QWidget *parent)
     : DesignWindow(QStringLiteral("Keyboard"), { 818, 430 }, 0x422222, station.ScalePercent, parent)
     , m_station(station)
 {
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(scaled(10), scaled(14), scaled(330), scaled(32));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette cream = Label1->palette();
+    cream.setColor(QPalette::WindowText, ToQColor(0xF0FBFF));
+    Label1->setPalette(cream);
+
+    edEntry = new QLineEdit(this);
+    edEntry->setObjectName(QStringLiteral("edEntry"));
+    edEntry->setGeometry(scaled(350), scaled(12), scaled(458), scaled(36));
+    QFont entryFont = edEntry->font();
+    entryFont.setPixelSize(scaled(20));
+    edEntry->setFont(entryFont);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(scaled(10), scaled(60), scaled(798), scaled(362));
+    Panel1->setAutoFillBackground(true);
+    QPalette panelColours = Panel1->palette();
+    panelColours.setColor(QPalette::Window, ToQColor(0x400000));
+    Panel1->setPalette(panelColours);
+
+    const int left = 14;
+    const QString digits = QStringLiteral("1234567890");
+    for (int i = 0; i < digits.size(); ++i)
+        addCharacterKey(
+            digits.mid(i, 1), QStringLiteral("CDButton%1").arg(i + 2), left + i * KeyPitch, 6);
+    for (int i = 1; i <= 26; ++i) {
+        const int row = i <= 10 ? 0 : (i <= 19 ? 1 : 2);
+        const int column = i <= 10 ? i - 1 : (i <= 19 ? i - 11 : i - 20 + 1);
+        const int rowLeft = row == 1 ? left + KeyPitch / 2 : left;
+        LetterKeys[i] = addCharacterKey(LowerLetters.mid(i - 1, 1), QStringLiteral("btn%1").arg(i),
+            rowLeft + column * KeyPitch, 6 + (row + 1) * KeyPitch);
+    }
+    addCharacterKey(QStringLiteral("-"), QStringLiteral("btn28"),
+        left + KeyPitch / 2 + 9 * KeyPitch, 6 + 2 * KeyPitch);
+    addCharacterKey(
+        QStringLiteral("/"), QStringLiteral("btn27"), left + 8 * KeyPitch, 6 + 3 * KeyPitch);
+    addCharacterKey(
+        QStringLiteral("."), QStringLiteral("btn29"), left + 9 * KeyPitch, 6 + 3 * KeyPitch);
+
+    btnShift = addKey(QString(), QStringLiteral("btnShift"), left, 6 + 3 * KeyPitch);
+    btnShift->setStyleSheet(BlackKey);
+    connect(btnShift, &QPushButton::clicked, this, &TfmKeyboard::btnShiftClick);
+
+    btnDelete
+        = addKey(QString(), QStringLiteral("btnDelete"), left + 10 * KeyPitch, 6 + 3 * KeyPitch);
+    btnDelete->setStyleSheet(BlackKey);
+    btnDelete->setIcon(deleteGlyph(scaled(40)));
+    btnDelete->setIconSize(QSize(scaled(40), scaled(40)));
+    connect(btnDelete, &QPushButton::clicked, this, &TfmKeyboard::btnDeleteClick);
+
+    const int bottom = 6 + 4 * KeyPitch;
+    BitBtn2
+        = addKey(QStringLiteral("OK"), QStringLiteral("BitBtn2"), left, bottom, 2 * KeyPitch - 6);
+    BitBtn2->setDefault(true);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrOk); });
+    btnSpace = addKey(QStringLiteral("Space"), QStringLiteral("btnSpace"), left + 2 * KeyPitch,
+        bottom, 7 * KeyPitch - 6);
+    connect(btnSpace, &QPushButton::clicked, this, &TfmKeyboard::btnSpaceClick);
+    BitBtn1 = addKey(QStringLiteral("Cancel"), QStringLiteral("BitBtn1"), left + 9 * KeyPitch,
+        bottom, 2 * KeyPitch - 6);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfmKeyboard::reject);
+
+    RefreshKeys();
+}
+
+QPushButton *TfmKeyboard::addKey(
+    const QString &caption, const QString &name, int left, int top, int width)
+{
+    auto *key = new QPushButton(caption, Panel1);
+    key->setObjectName(name);
+    key->setGeometry(scaled(left), scaled(top), scaled(width), scaled(KeySize));
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setAutoDefault(false);
+    key->setStyleSheet(SkyBlueKey);
+    QFont font = key->font();
+    font.setPixelSize(scaled(caption.size() > 1 ? 24 : 32));
+    key->setFont(font);
+    return key;
+}
+
+QPushButton *TfmKeyboard::addCharacterKey(
+    const QString &caption, const QString &name, int left, int top)
+{
+    QPushButton *key = addKey(caption, name, left, top);
+    connect(key, &QPushButton::clicked, this, [this, key] { btn1Click(key); });
+    return key;
+}
+
+int TfmKeyboard::AskName(const QString &prompt, const QString &value)
+{
+    const QString promptText = QStringLiteral("Enter name for ") + prompt + QStringLiteral(":");
+    if (!m_station.Touchscreen && m_input) {
+        const int result = m_input->Execute(promptText, value, EntryMaxLength);
+        edEntry->setText(m_input->GetEntry());
+        setResult(result);
+        return result;
+    }
+    Label1->setText(promptText);
+    edEntry->setText(value);
+    return exec();
+}
+
+QString TfmKeyboard::GetEntry() const
+{
+    return edEntry->text();
+}
+
+void TfmKeyboard::reject()
+{
+    done(mrCancel);
+}
+
+void TfmKeyboard::showEvent(QShowEvent *event)
+{
+    DesignWindow::showEvent(event);
+    edEntry->setFocus();
+}
+
+// The keys edit the text shown, so letters typed on a hardware keyboard are kept.
+void TfmKeyboard::btn1Click(const QPushButton *key)
+{
+    edEntry->setText(edEntry->text() + key->text());
+}
+
+void TfmKeyboard::btnSpaceClick()
+{
+    edEntry->setText(edEntry->text() + QLatin1Char(' '));
+}
+
+void TfmKeyboard::btnDeleteClick()
+{
+    QString text = edEntry->text();
+    if (text.isEmpty())
+        return;
+    text.chop(1);
+    edEntry->setText(text);
+}
+
+void TfmKeyboard::btnShiftClick()
+{
+    ShiftOn = !ShiftOn;
+    RefreshKeys();
+}
+
+void TfmKeyboard::RefreshKeys()
+{
+    const QString &letters = ShiftOn ? UpperLetters : LowerLetters;
+    for (int i = 1; i <= 26; ++i)
+        LetterKeys[i]->setText(letters.mid(i - 1, 1));
+    m_shiftGlyphName = ShiftGlyphName(ShiftOn, m_station.AppWidth);
+    const QPixmap glyph = LoadGlyph(m_shiftGlyphName);
+    btnShift->setIcon(glyph);
+    btnShift->setIconSize(glyph.size());
 }

@@ -2,13 +2,65 @@
 
 #include "widgets/designwindow.h"
 
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TfmInput;
 struct Station;
 
-class TfmKeyboard : public DesignWindow {
+// The glyph file of the Shift key: an arrow pointing to the case the next press gives.
+QString ShiftGlyphName(bool shiftOn, int appWidth);
+// The glyph from the working directory when a readable file of that name is there, else the
+// one built into the program.
+QPixmap LoadGlyph(const QString &fileName);
+
+// Name entry. On a touch screen the name is typed on this window's keys; otherwise the input
+// prompt takes it and this window passes its result on.
+class TfmKeyboard : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmKeyboard(Station &station, QWidget *parent = nullptr);
 
+    // The prompt used when the on-screen keyboard is off.
+    void setInputPrompt(TfmInput *input) { m_input = input; }
+
+    // Asks for a name, starting from value: mrOk (text in GetEntry()) or mrCancel.
+    int AskName(const QString &prompt, const QString &value);
+    QString GetEntry() const;
+
+    bool shiftOn() const { return ShiftOn; }
+    QString shiftGlyphName() const { return m_shiftGlyphName; }
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void btn1Click(const QPushButton *key);
+    void btnSpaceClick();
+    void btnDeleteClick();
+    void btnShiftClick();
+    void RefreshKeys();
+
+    QPushButton *addKey(
+        const QString &caption, const QString &name, int left, int top, int width = 64);
+    QPushButton *addCharacterKey(const QString &caption, const QString &name, int left, int top);
+
     Station &m_station;
+    TfmInput *m_input = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *edEntry = nullptr;
+    QWidget *Panel1 = nullptr;
+    QPushButton *btnShift = nullptr;
+    QPushButton *btnDelete = nullptr;
+    QPushButton *btnSpace = nullptr;
+    QPushButton *BitBtn1 = nullptr; // Cancel
+    QPushButton *BitBtn2 = nullptr; // OK
+    std::array<QPushButton *, 27> LetterKeys {}; // index 1..26: q w e ... b n m
+    bool ShiftOn = false;
+    QString m_shiftGlyphName;
 };

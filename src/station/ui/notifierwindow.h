@@ -2,13 +2,32 @@
 
 #include "widgets/designwindow.h"
 
+#include <cstdint>
+
+class QLabel;
+class QTimer;
 struct Station;
 
-class TfmNotifier : public DesignWindow {
+// A one-line notice that closes itself after about 1.75 s. It does not hold up its caller,
+// because device replies raise it too.
+class TfmNotifier : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmNotifier(Station &station, QWidget *parent = nullptr);
 
+    // Shows msg and returns; a notice already open takes the new text and starts its count
+    // again.
+    void ShowNotice(const QString &msg);
+    QString text() const;
+    const QTimer *timer() const { return Timer1; }
+
+public slots:
+    // The 250 ms tick: the seventh tick after ShowNotice closes the notice.
+    void Timer1Timer();
+
 private:
-    Station &m_station;
+    QLabel *Label1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    int32_t NoticeTicks = 0;
 };

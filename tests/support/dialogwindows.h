@@ -1,0 +1,27 @@
+#pragma once
+
+// The five dialog windows and the real dialogs on them, for window tests.
+
+#include "station/station.h"
+#include "station/ui/confirmwindow.h"
+#include "station/ui/dialogs.h"
+#include "station/ui/errorwindow.h"
+#include "station/ui/inputwindow.h"
+#include "station/ui/keyboardwindow.h"
+#include "station/ui/notifierwindow.h"
+
+struct DialogWindows
+{
+    // The windows take their sizes and styling from station as it is when they are made.
+    explicit DialogWindows(const Station &settings = Station())
+        : station(settings)
+    { }
+
+    Station station;
+    TfmKeyboard keyboard { station };
+    TfmInput input { station };
+    TfmError error { station };
+    TfmConfirm confirm { station };
+    TfmNotifier notifier { station };
+    Dialogs dialogs { keyboard, input, error, confirm, notifier, nullptr };
+};
