@@ -1,0 +1,203 @@
+#include "link/devicelink.h"
+
+#include "link/eventpump.h"
+#include "link/frame.h"
+#include "link/transport.h"
+#include "station/inifile.h"
+#include "station/packetreceiver.h"
+#include "station/station.h"
+
+namespace {
+
+const QByteArray KeepAliveLine = QByteArrayLiteral("[LINK]\r");
+const QByteArray KeepAliveAnswer = QByteArrayLiteral("[LINKOK]");
+constexpr uint8_t LinkStateCmd = 0x01;
+
+const QString CommSection = QStringLiteral("Comm");
+const QString UsbPortKey = QStringLiteral("UsbPort");
+const QString LegacyKey = QStringLiteral("Legacy");
+
+} // namespace
+
+DeviceLink::DeviceLink(Station &station, ISerialTransport &transport, IEventPump &pump)
+    : m_station(station)
+    , m_transport(transport)
+    , m_pump(pump)
+{
+    m_transport.setDataHandler([this](const QByteArray &bytes) { SerialRxData(bytes); });
+}
+
+void DeviceLink::setStateObserver(std::function<void(TLinkState)> observer)
+{
+    m_stateObserver = std::move(observer);
+}
+
+bool DeviceLink::SendPacket(const DeviceCommand &command)
+{
+    try {
+        const QByteArray frame = BuildFrame(command);
+        if (command.Address == BroadcastAddress || command.Reply == NoReply) {
+            transmit(frame);
+            return true;
+        }
+        m_awaitCmd = command.Reply;
+        m_tries = 0;
+        do {
+            ++m_tries;
+            transmit(frame);
+            m_waitTicks = WaitTicksPerTry;
+            while (m_waitTicks > 0 && awaiting())
+                m_pump.pumpEvents();
+        } while (m_tries < MaxTries && awaiting());
+        // A close ends the wait without the reply; the result must not claim it came.
+        const bool answered = m_tries < MaxTries && !(m_closed && m_awaitCmd != 0);
+        m_awaitCmd = 0;
+        return answered;
+    } catch (...) {
+        m_awaitCmd = 0;
+        try {
+            m_transport.close();
+        } catch (...) { }
+        return false;
+    }
+}
+
+bool DeviceLink::awaiting() const
+{
+    return m_awaitCmd != 0 && m_station.AppRunning && !m_closed;
+}
+
+void DeviceLink::transmit(const QByteArray &text)
+{
+    if (m_transport.isOpen())
+        m_transport.write(text);
+}
+
+void DeviceLink::SerialRxData(const QByteArray &bytes)
+{
+    m_rx.append(bytes);
+    while (const auto line = m_rx.takeLine()) {
+        try {
+            handleLine(*line);
+        } catch (...) {
+            // A fault in one report must not stop the reception of the next.
+        }
+    }
+}
+
+void DeviceLink::handleLine(const QByteArray &line)
+{
+    if (line == KeepAliveAnswer) {
+        m_linkTimeout = LinkTimeoutTicks;
+        SetLinkState(lsConnected);
+        return;
+    }
+    const auto packet = DecodeFrame(line);
+    if (!packet)
+        return;
+    if (m_awaitCmd == packet->Cmd)
+        m_awaitCmd = 0;
+    dispatch(*packet);
+}
+
+void DeviceLink::dispatch(const TNetPacket &packet)
+{
+    if (m_receiver)
+        m_receiver->HandlePacket(packet);
+}
+
+void DeviceLink::SetLinkState(TLinkState state)
+{
+    m_linkState = state;
+    if (m_stateObserver)
+        m_stateObserver(state);
+    TNetPacket status;
+    status.Cmd = LinkStateCmd;
+    status.Data = QByteArray(1, static_cast<char>(state));
+    dispatch(status);
+}
+
+void DeviceLink::onLinkTick()
+{
+    if (m_closed)
+        return;
+    if (m_waitTicks > 0)
+        --m_waitTicks;
+    if (m_linkTimeout > 0)
+        --m_linkTimeout;
+    else if (m_linkState != lsDisconnected)
+        SetLinkState(lsDisconnected);
+    if (m_pingTicks > 0)
+        --m_pingTicks;
+    else {
+        m_pingTicks = PingIntervalTicks - 1;
+        transmit(KeepAliveLine);
+    }
+}
+
+bool DeviceLink::openPort(const QString &device)
+{
+    if (!m_transport.open(device, baudRate()))
+        return false;
+    m_portLabel = QStringLiteral("Using ") + device;
+    SetLinkState(lsConnecting);
+    m_linkTimeout = LinkTimeoutTicks;
+    return true;
+}
+
+void DeviceLink::OpenSavedPort()
+{
+    SetLinkState(lsDisconnected);
+    const IniFile settings(m_station.IniFileName);
+    m_legacy = settings.ReadBool(CommSection, LegacyKey, false);
+    const QString saved = settings.ReadString(CommSection, UsbPortKey, QString());
+    if (!saved.isEmpty())
+        openPort(saved);
+}
+
+bool DeviceLink::ApplyPortChoice(const std::optional<QString> &entry)
+{
+    SetLinkState(lsDisconnected);
+    m_transport.close();
+    if (!entry)
+        return saveUsbPort(QString());
+    if (entry->isEmpty())
+        return true;
+    if (*entry == DisableEntry) {
+        m_portLabel = QStringLiteral("Disabled");
+        return true;
+    }
+    return saveUsbPort(openPort(*entry) ? *entry : QString());
+}
+
+bool DeviceLink::saveUsbPort(const QString &device) const
+{
+    IniFile settings(m_station.IniFileName);
+    settings.WriteString(CommSection, UsbPortKey, device);
+    return settings.Save();
+}
+
+bool DeviceLink::ToggleLegacy()
+{
+    m_legacy = !m_legacy;
+    m_transport.setBaudRate(baudRate());
+    IniFile settings(m_station.IniFileName);
+    settings.WriteBool(CommSection, LegacyKey, m_legacy);
+    return settings.Save();
+}
+
+void DeviceLink::CloseLink()
+{
+    m_closed = true;
+    m_transport.close();
+}
+
+QStringList DeviceLink::portNames() const
+{
+    return m_transport.availablePorts();
+}
+
+bool DeviceLink::portOpen() const
+{
+    return m_transport.isOpen();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// The device link: the one serial port, the keep-alive and link state, the receive path and
+// the request-reply rule. It has no timer and no window: onLinkTick() is called every 50 ms,
+// received bytes arrive through the transport, and a send that waits pumps events through
+// an IEventPump.
+
+#include "link/lineassembler.h"
+#include "link/packetsender.h"
+#include "station/types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct Station;
+class IEventPump;
+class IPacketReceiver;
+class ISerialTransport;
+
+class DeviceLink : public IPacketSender
+{
+public:
+    static constexpr int NormalBaudRate = 57600;
+    static constexpr int LegacyBaudRate = 9600;
+    static constexpr int MaxTries = 4;
+    static constexpr int WaitTicksPerTry = 8;
+    static constexpr int LinkTimeoutTicks = 300;
+    static constexpr int PingIntervalTicks = 46;
+    static inline const QString DisableEntry = QStringLiteral("Disable");
+
+    DeviceLink(Station &station, ISerialTransport &transport, IEventPump &pump);
+    DeviceLink(const DeviceLink &) = delete;
+    DeviceLink &operator=(const DeviceLink &) = delete;
+
+    // Writes the frame; with a reply awaited (and not to the broadcast address) writes it up
+    // to four times, waiting 8 link ticks after each write. False once a fourth write was
+    // needed, when the link closed before the reply came, or when the send failed.
+    bool SendPacket(const DeviceCommand &command) override;
+
+    // The main window's dispatcher; received packets and link-state packets are dropped while
+    // none is set.
+    void setReceiver(IPacketReceiver *receiver) { m_receiver = receiver; }
+    // Told at every SetLinkState, before the dispatcher.
+    void setStateObserver(std::function<void(TLinkState)> observer);
+
+    // Everything the port delivered at once.
+    void SerialRxData(const QByteArray &bytes);
+    // Every 50 ms until CloseLink.
+    void onLinkTick();
+
+    // At start-up: reports lsDisconnected, reads Comm/Legacy and opens Comm/UsbPort if one is
+    // saved. A port that cannot be opened stays closed and its name stays saved.
+    void OpenSavedPort();
+    // A port chosen in the list: nothing (no entry selected), "Disable", an empty entry or a
+    // device path. False when the settings file could not be written.
+    bool ApplyPortChoice(const std::optional<QString> &entry);
+    // Switches between 57600 and 9600 baud, on an open port too, and saves the choice. False
+    // when the settings file could not be written.
+    bool ToggleLegacy();
+    // Closes the port for good: ticks do nothing and a waiting send stops waiting.
+    void CloseLink();
+
+    QStringList portNames() const;
+    TLinkState linkState() const { return m_linkState; }
+    bool legacy() const { return m_legacy; }
+    bool portOpen() const;
+    // "Port" until a port is opened or disabled, then "Using <device>" or "Disabled".
+    QString portLabel() const { return m_portLabel; }
+    // The reply code the current send waits for, 0 when none.
+    int awaitedReply() const { return m_awaitCmd; }
+
+private:
+    void SetLinkState(TLinkState state);
+    void handleLine(const QByteArray &line);
+    void dispatch(const TNetPacket &packet);
+    void transmit(const QByteArray &text);
+    bool awaiting() const;
+    bool openPort(const QString &device);
+    bool saveUsbPort(const QString &device) const;
+    int baudRate() const { return m_legacy ? LegacyBaudRate : NormalBaudRate; }
+
+    Station &m_station;
+    ISerialTransport &m_transport;
+    IEventPump &m_pump;
+    IPacketReceiver *m_receiver = nullptr;
+    std::function<void(TLinkState)> m_stateObserver;
+    LineAssembler m_rx;
+
+    TLinkState m_linkState = lsDisconnected;
+    bool m_legacy = false;
+    bool m_closed = false;
+    QString m_portLabel = QStringLiteral("Port");
+    int m_pingTicks = 0;
+    int m_linkTimeout = 0;
+
+    // The one awaited request; a send that awaits a reply takes these over from a waiting one.
+    int m_awaitCmd = 0;
+    int m_tries = 0;
+    int m_waitTicks = 0;
+};

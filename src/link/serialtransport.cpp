@@ -1,0 +1,120 @@
+#include "link/serialtransport.h"
+
+#include <QCollator>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace {
+
+int groupOf(const QString &path)
+{
+    static const QStringList prefixes = {
+        QStringLiteral("/dev/rfcomm"),
+        QStringLiteral("/dev/ttyUSB"),
+        QStringLiteral("/dev/ttyS"),
+        QStringLiteral("/dev/ttyACM"),
+        QStringLiteral("/dev/ttyAM"),
+    };
+    for (qsizetype group = 0; group < prefixes.size(); ++group) {
+        const QString &prefix = prefixes[group];
+        // "/dev/ttyAM" is also the start of "/dev/ttyAMA0": only digits may follow a prefix.
+        if (path.startsWith(prefix) && path.size() > prefix.size() && path[prefix.size()].isDigit())
+            return static_cast<int>(group);
+    }
+    return static_cast<int>(prefixes.size());
+}
+
+} // namespace
+
+QStringList SortedPortNames(QStringList paths)
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::stable_sort(paths.begin(), paths.end(), [&](const QString &a, const QString &b) {
+        const int groupA = groupOf(a);
+        const int groupB = groupOf(b);
+        return groupA != groupB ? groupA < groupB : collator.compare(a, b) < 0;
+    });
+    return paths;
+}
+
+SerialTransport::SerialTransport(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::onReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
+    m_deviceFolder.addPath(QStringLiteral("/dev"));
+    connect(&m_deviceFolder, &QFileSystemWatcher::directoryChanged, this,
+        [this] { m_portsStale = true; });
+}
+
+bool SerialTransport::open(const QString &device, int baudRate)
+{
+    m_port.close();
+    m_port.setPortName(device);
+    m_port.setBaudRate(baudRate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    return m_port.open(QIODevice::ReadWrite);
+}
+
+void SerialTransport::close()
+{
+    m_port.close();
+}
+
+bool SerialTransport::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+void SerialTransport::setBaudRate(int baudRate)
+{
+    m_port.setBaudRate(baudRate);
+}
+
+void SerialTransport::write(const QByteArray &bytes)
+{
+    if (m_port.write(bytes) != bytes.size())
+        m_port.close();
+}
+
+QStringList SerialTransport::availablePorts()
+{
+    // Without a watcher on /dev nothing tells that an adapter came or went: look once a second.
+    const bool unwatched = m_deviceFolder.directories().isEmpty();
+    if (unwatched && ++m_callsSinceScan >= UnwatchedRescanCalls)
+        m_portsStale = true;
+    if (m_portsStale) {
+        m_callsSinceScan = 0;
+        QStringList paths;
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            paths.append(info.systemLocation());
+        m_ports = SortedPortNames(paths);
+        m_portsStale = false;
+    }
+    return m_ports;
+}
+
+void SerialTransport::setDataHandler(DataHandler handler)
+{
+    m_dataHandler = std::move(handler);
+}
+
+void SerialTransport::onReadyRead()
+{
+    const QByteArray bytes = m_port.readAll();
+    if (m_dataHandler && !bytes.isEmpty())
+        m_dataHandler(bytes);
+}
+
+void SerialTransport::onError(QSerialPort::SerialPortError error)
+{
+    const bool portFailed = error == QSerialPort::ReadError || error == QSerialPort::WriteError
+        || error == QSerialPort::ResourceError;
+    if (portFailed && m_port.isOpen())
+        m_port.close();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The serial line over QSerialPort. The first read, write or resource error while the port is
+// open closes it: an unplugged adapter would otherwise report errors without end and never
+// close. The list of ports is read again only when /dev changes, not at every tick.
+
+#include "link/transport.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSerialPort>
+
+class SerialTransport : public QObject, public ISerialTransport
+{
+    Q_OBJECT
+public:
+    explicit SerialTransport(QObject *parent = nullptr);
+
+    bool open(const QString &device, int baudRate) override;
+    void close() override;
+    bool isOpen() const override;
+    void setBaudRate(int baudRate) override;
+    void write(const QByteArray &bytes) override;
+    QStringList availablePorts() override;
+    void setDataHandler(DataHandler handler) override;
+
+private:
+    void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    DataHandler m_dataHandler;
+    QFileSystemWatcher m_deviceFolder;
+    QStringList m_ports;
+    bool m_portsStale = true;
+    static constexpr int UnwatchedRescanCalls = 20;
+    int m_callsSinceScan = 0;
+};
+
+// Serial device paths in the order /dev/rfcomm*, /dev/ttyUSB*, /dev/ttyS*, /dev/ttyACM*,
+// /dev/ttyAM*, then any other, each group in natural order.
+QStringList SortedPortNames(QStringList paths);
