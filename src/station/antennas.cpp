@@ -1,0 +1,309 @@
+// The antenna buttons and lamps, multi-select, RX antennas, presets and the relay lamps.
+
+#include "link/packetsender.h"
+#include "station/bytes.h"
+#include "station/dialogs.h"
+#include "station/inifile.h"
+#include "station/station.h"
+#include "station/stationcommands.h"
+#include "station/stationcore.h"
+
+namespace {
+
+constexpr uint8_t HR8Base = 0x10;
+constexpr uint8_t KV8Base = 0x18;
+constexpr uint8_t LN8Base = 0xE8;
+constexpr uint8_t TQ28Base = 0xF0;
+constexpr uint8_t ReplyHR8 = 0xC6;
+constexpr uint8_t ReplyLN8 = 0xCD;
+constexpr uint8_t ReplyTQ28 = 0xCF;
+constexpr uint8_t ReplyKV8 = 0xC3;
+constexpr int RelayDriverCount = 4;
+constexpr uint32_t ColorLampSelected = 0x008000;
+
+MainButton AntennaGroup(int group)
+{
+    return group == 2 ? MainButton::Antenna2 : MainButton::Antenna1;
+}
+
+} // namespace
+
+void StationCore::AntennaPress()
+{
+    m_station.HoldTicks = HoldTicksArmed;
+}
+
+void StationCore::AntennaTap(int tag)
+{
+    const bool group2 = tag > 0x100;
+    if (m_station.DualMode)
+        SelectRadio(group2 ? 2 : 1);
+    const int r = m_station.CurrentRadio;
+    if (!IsRadio(r))
+        return;
+    TRadioData &radio = m_station.Radios[r];
+    const uint8_t bit = static_cast<uint8_t>(tag & 0xFF);
+    const int band = radio.Band;
+    if (!m_station.MacroMode) {
+        radio.Auto = false;
+        ShowAutoButton();
+    }
+    SelectionByTap(radio, bit);
+
+    if (m_station.MacroMode) {
+        if (IsBand(band)) {
+            if (!m_station.MultiSelect)
+                radio.BandSel[band] = radio.SelNum;
+            radio.BandMask[band] = radio.SelMask;
+        }
+    } else if (m_station.HoldTicks == 0 && group2) {
+        if (RenameAntenna(BitMaskToIndex(bit)))
+            return;
+    } else {
+        switch (m_station.TargetDevices[r].DevType) {
+        case dtHR8:
+            SendAntennaSelect(r, ReplyHR8);
+            break;
+        case dtLN8:
+            SendAntennaSelect(r, ReplyLN8);
+            break;
+        case dtTQ28:
+            SendAntennaSelect(r, ReplyTQ28);
+            break;
+        case dtKV8:
+            SendAntennaSelect(r, ReplyKV8);
+            break;
+        default: // a switch gets the selection with the poll
+            break;
+        }
+    }
+    RefreshDisplay();
+    RestartPoll();
+}
+
+// Under multi-select a tap toggles its antenna, but the last one stays selected.
+void StationCore::SelectionByTap(TRadioData &radio, uint8_t bit) const
+{
+    if (!m_station.MultiSelect) {
+        radio.SelMask = bit;
+        radio.SelNum = static_cast<uint16_t>(BitMaskToIndex(bit));
+    } else if (!(radio.SelMask & bit)) {
+        radio.SelMask |= bit;
+    } else if (CountSetBits(radio.SelMask & 0xFF) > 1) {
+        radio.SelMask &= ~bit;
+    }
+}
+
+// True when the name was stored and the settings reloaded, which ends the tap.
+bool StationCore::RenameAntenna(int antenna)
+{
+    const int sw = m_station.CurrentSwitch;
+    if (!IsSwitchNumber(sw))
+        return false;
+    const QString prompt = QStringLiteral("switch #%1 - Antenna #%2").arg(sw).arg(antenna);
+    QString entry;
+    if (m_dialogs.AskName(prompt, m_station.antennaName(sw, antenna), &entry) != mrOk)
+        return false;
+    IniFile ini(m_station.IniFileName);
+    ini.WriteString(
+        QStringLiteral("Switch-%1").arg(sw), QStringLiteral("Antenna-%1").arg(antenna), entry);
+    if (!ini.Save())
+        m_dialogs.ShowError(ini.errorString());
+    m_view.LoadSettings();
+    return true;
+}
+
+// An address from a switch or unit number outside 1..7 would reach another kind of device:
+// nothing is sent then.
+void StationCore::SendAntennaSelect(int r, uint8_t replyCmd)
+{
+    if (!IsRadio(r))
+        return;
+    const TDevice target = m_station.TargetDevices[r];
+    const uint8_t mask = m_station.Radios[r].SelMask & 0xFF;
+    const uint8_t number = static_cast<uint8_t>(BitMaskToIndex(mask));
+    auto send = [&](uint8_t base, int unit, uint8_t antenna) {
+        if (IsSwitchNumber(unit))
+            m_sender.SendPacket(AntennaSelectCommand(base + unit, r, antenna, replyCmd));
+    };
+    switch (target.DevType) {
+    case dtHR8:
+        send(HR8Base, target.Switch, mask);
+        break;
+    case dtLN8:
+        if (m_station.LN8Present[r])
+            send(LN8Base, target.UnitId, mask);
+        break;
+    case dtTQ28:
+        send(TQ28Base, target.Switch, number);
+        break;
+    case dtKV8:
+        if (m_station.KV8Present[r])
+            send(KV8Base, target.UnitId, number);
+        break;
+    default:
+        break;
+    }
+}
+
+void StationCore::MultiSelectTap()
+{
+    if (m_station.targetDevice(m_station.CurrentRadio).DevType == dtTQ28) {
+        m_dialogs.ShowError(QStringLiteral("Multi-Select not available on TQ-28 Controller"));
+        return;
+    }
+    m_station.MultiSelect = !m_station.MultiSelect;
+    m_view.StyleButton(
+        MainButton::MultiSelect, 0, m_station.MultiSelect ? GradientRed : GradientGrey);
+}
+
+void StationCore::RxAntennaTap(int number)
+{
+    TRadioData *radio = m_station.currentRadioData();
+    if (!radio || !IsAntenna(number))
+        return;
+    radio->RxAnt = static_cast<uint16_t>(number);
+    m_view.StyleButton(MainButton::RxAntenna, number, GradientYellow);
+    ShowRxAntenna();
+    m_station.PollHoldoff = 0;
+}
+
+// A preset is the radio's RX choice too; its button stays lit until the program ends.
+void StationCore::PresetTap(int number)
+{
+    TRadioData *radio = m_station.currentRadioData();
+    if (!radio || !IsAntenna(number))
+        return;
+    radio->RxAnt = static_cast<uint16_t>(number);
+    m_view.StyleButton(MainButton::Preset, number, GradientYellow);
+    ShowRxAntenna();
+    m_station.PollHoldoff = 0;
+}
+
+void StationCore::ShowRxAntenna()
+{
+    for (int i = 1; i <= AntennaCount; ++i)
+        m_view.StyleButton(MainButton::RxAntenna, i, GradientGrey);
+    if (const TRadioData *radio = m_station.currentRadioData(); radio && IsAntenna(radio->RxAnt))
+        m_view.StyleButton(MainButton::RxAntenna, radio->RxAnt, GradientYellow);
+}
+
+void StationCore::PresetsTap()
+{
+    m_presetPanelVisible = !m_presetPanelVisible;
+    m_view.ShowPresetPanel(m_presetPanelVisible);
+    m_view.StyleButton(MainButton::Presets, 0, m_presetPanelVisible ? GradientBlue : GradientGrey);
+}
+
+void StationCore::RelayAddrTap()
+{
+    if (m_ledStrip == LedStrip::Relays) {
+        const int next = m_station.CurrentRelay + 1;
+        m_station.CurrentRelay = next >= 1 && next <= RelayDriverCount ? next : 1;
+        ShowRelayAddr();
+    }
+    m_ledStrip = LedStrip::Relays;
+    m_view.ShowLedStrip(m_ledStrip);
+    m_view.StyleButton(MainButton::SwitchAddr, 0, GradientGrey);
+    m_view.StyleButton(MainButton::RelayAddr, 0, GradientBlue);
+    ShowRelayLeds();
+}
+
+void StationCore::ShowRelayAddr()
+{
+    m_view.SetCaption(
+        MainButton::RelayAddr, 0, QStringLiteral("JW-16 #%1").arg(m_station.CurrentRelay));
+}
+
+void StationCore::ShowRelayLeds()
+{
+    const int unit = m_station.CurrentRelay;
+    if (unit < 1 || unit > RelayDriverCount)
+        return;
+    for (int k = 1; k <= RelayCount; ++k) {
+        const bool on = m_station.RelayState[unit] & (1u << (k - 1));
+        m_view.SetLamp(MainLamp::Relay, k, on ? ColorYellow : ColorLampOff);
+    }
+}
+
+void StationCore::ResetAntennaButtons(int group)
+{
+    if (group != 1 && group != 2)
+        return;
+    for (int a = 1; a <= AntennaCount; ++a)
+        m_view.StyleButton(AntennaGroup(group), a, GradientGrey);
+}
+
+void StationCore::ClearAntennaLeds()
+{
+    for (int a = 1; a <= AntennaCount; ++a)
+        m_view.SetLamp(MainLamp::Antenna, a, ColorLampOff);
+}
+
+void StationCore::ShowSwitchState(int sw)
+{
+    if (!IsSwitchNumber(sw) || sw != m_station.targetSwitch(m_station.CurrentRadio))
+        return;
+    if (m_station.MonitorSwitch == sw)
+        ClearAntennaLeds();
+    if (m_station.DualMode)
+        PaintSwitchDual(sw);
+    else
+        PaintSwitchSingle(sw);
+}
+
+void StationCore::PaintSwitchSingle(int sw)
+{
+    const int r = m_station.CurrentRadio;
+    const TSwitchStatus &state = m_station.SwitchState[sw];
+    const bool lamps = m_station.MonitorSwitch == sw;
+    if (state.Conflict[r] & 0xFF) {
+        PaintConflicts(1, r, state.Conflict[r], lamps, false);
+        return;
+    }
+    PaintSelection(1, state.Selected[r], lamps);
+}
+
+// Each group shows its own radio; only the current radio's group drives the lamps.
+void StationCore::PaintSwitchDual(int sw)
+{
+    const TSwitchStatus &state = m_station.SwitchState[sw];
+    const bool monitored = m_station.MonitorSwitch == sw;
+    for (int g = 1; g <= 2; ++g) {
+        const bool lamps = monitored && g == m_station.CurrentRadio;
+        if (state.Conflict[g] & 0xFF)
+            PaintConflicts(g, m_station.CurrentRadio, state.Conflict[g], lamps, true);
+        else
+            PaintSelection(g, state.Selected[g], lamps);
+    }
+}
+
+// The display text names the highest conflicting antenna.
+void StationCore::PaintConflicts(
+    int group, int textRadio, uint16_t conflict, bool lamps, bool clearGroup)
+{
+    for (int a = 1; a <= AntennaCount; ++a) {
+        if (!(conflict & (1u << (a - 1))))
+            continue;
+        if (clearGroup)
+            ResetAntennaButtons(group);
+        m_view.StyleButton(AntennaGroup(group), a, GradientRed);
+        if (lamps)
+            m_view.SetLamp(MainLamp::Antenna, a, ColorRed);
+        if (!m_station.MacroMode)
+            m_station.DisplayText[textRadio] = QStringLiteral("Conflict %1").arg(a);
+    }
+}
+
+void StationCore::PaintSelection(int group, uint16_t selected, bool lamps)
+{
+    const TRadioData *current = m_station.currentRadioData();
+    const TGradient selectedLook = current && current->Auto ? GradientGreen : GradientBlue;
+    for (int a = 1; a <= AntennaCount; ++a) {
+        const bool on = selected & (1u << (a - 1));
+        if (on && lamps)
+            m_view.SetLamp(MainLamp::Antenna, a, ColorLampSelected);
+        if (!m_station.MacroMode)
+            m_view.StyleButton(AntennaGroup(group), a, on ? selectedLook : GradientGrey);
+    }
+}

@@ -1,0 +1,185 @@
+// The 60 ms main tick: the poll cycle of 31 slots, the press-and-hold countdown, the presence
+// time-outs and the band time-outs.
+
+#include "link/packetsender.h"
+#include "station/panels.h"
+#include "station/station.h"
+#include "station/stationcommands.h"
+#include "station/stationcore.h"
+
+namespace {
+
+constexpr int LastSlotBeforeRestart = 12;
+constexpr int CycleHoldoff = 30;
+constexpr int PresenceSlot = 15;
+constexpr uint8_t NotInUseBand = 0xEE;
+
+// Kind A: the expiry runs once, on the tick the counter comes down to 1.
+template <typename Expire> void CountDownOnce(int32_t &counter, Expire expire)
+{
+    if (counter <= 0)
+        return;
+    --counter;
+    if (counter == 1)
+        expire();
+}
+
+// Kind B: the flag drops on every tick that finds the counter already run out.
+void CountDownPresence(int32_t &counter, bool &present)
+{
+    if (counter > 0)
+        --counter;
+    else
+        present = false;
+}
+
+void CountDownPresence(PerUnit<int32_t> &counters, TDevicePresent &present)
+{
+    for (int i = 1; i <= RadioCount; ++i)
+        CountDownPresence(counters[i], present[i]);
+}
+
+} // namespace
+
+void StationCore::Timer1Timer()
+{
+    if (!m_station.AppRunning)
+        return;
+    ++m_station.PollSlot;
+    if (m_station.PollHoldoff > 0) {
+        --m_station.PollHoldoff;
+    } else if (m_station.PollSlot > LastSlotBeforeRestart) {
+        m_station.PollSlot = 0;
+        m_station.PollHoldoff = CycleHoldoff;
+    }
+    PollSlotWork(m_station.PollSlot);
+    if (m_station.HoldTicks > 0)
+        --m_station.HoldTicks;
+    PresenceTimeouts();
+    BandTimeouts();
+}
+
+void StationCore::PollSlotWork(int slot)
+{
+    if (slot >= 0 && slot <= 3) {
+        if (m_station.MacroMode)
+            PollBroadcast(slot);
+        else if (IsControlled(slot + 1))
+            PollSwitch(slot + 1);
+    } else if (slot >= 4 && slot <= 7) {
+        if (IsControlled(slot - 3))
+            PollRelays(slot - 3);
+    } else if (slot >= 8 && slot <= 11) {
+        if (IsControlled(slot - 7))
+            SendNameText(slot - 7);
+    } else if (slot == PresenceSlot) {
+        m_view.ShowPresence();
+    }
+}
+
+void StationCore::PollSwitch(int r)
+{
+    if (m_station.TargetDevices[r].DevType != dtSwitch)
+        return;
+    const int sw = m_station.targetSwitch(r);
+    if (sw == 0 || !m_station.SwitchPresent[sw])
+        return;
+    m_sender.SendPacket(SwitchSelectCommand(sw, r, m_station.Radios[r].SelMask & 0xFF));
+}
+
+void StationCore::PollBroadcast(int slot)
+{
+    if (slot > 1)
+        return;
+    const int first = slot == 0 ? 1 : 3;
+    const int second = first + 1;
+    if (slot == 1 && !IsControlled(first) && !IsControlled(second))
+        return;
+    QByteArray state(10, 0);
+    auto put = [&](int radio, int bandAt, int selAt, int rxAt, int reservedAt) {
+        if (!IsControlled(radio)) {
+            state[bandAt] = static_cast<char>(NotInUseBand);
+            return;
+        }
+        const TRadioData &data = m_station.Radios[radio];
+        state[bandAt] = static_cast<char>(IsBand(data.Band) ? data.Band : 0);
+        state[selAt] = static_cast<char>(data.SelMask & 0xFF);
+        state[rxAt] = static_cast<char>(data.RxAnt & 0xFF);
+        state[reservedAt] = static_cast<char>(data.Reserved & 0xFF);
+    };
+    put(first, 0, 1, 4, 8);
+    put(second, 2, 3, 5, 9);
+    m_sender.SendPacket(RadioStateCommand(slot == 0 ? CmdRadioState12 : CmdRadioState34, state));
+}
+
+void StationCore::PollRelays(int r)
+{
+    if (m_station.MacroMode)
+        return;
+    const uint16_t selected = m_station.Radios[r].SelMask;
+    uint16_t relays = 0;
+    for (int a = 1; a <= AntennaCount; ++a) {
+        if (selected & (1u << (a - 1)))
+            relays |= m_station.AntRelays[r][a];
+    }
+    m_sender.SendPacket(RelayPatternCommand(r, relays));
+}
+
+void StationCore::SendNameText(int r)
+{
+    const TDevice target = m_station.TargetDevices[r];
+    if (target.DevType != dtKV8)
+        return;
+    // Direct mode names the antenna whose number is the radio's on the target's switch.
+    const QString text
+        = m_station.MacroMode ? m_station.DisplayText[r] : m_station.antennaName(target.Switch, r);
+    m_sender.SendPacket(DisplayTextCommand(r, text));
+}
+
+void StationCore::PresenceTimeouts()
+{
+    for (int unit = 1; unit <= MaxSwitchNumber; ++unit) {
+        CountDownOnce(m_station.SwitchTimeout[unit], [&] {
+            m_station.SwitchState[unit] = {};
+            ShowSwitchState(m_station.MonitorSwitch);
+            m_station.SwitchPresent[unit] = false;
+        });
+    }
+    for (int unit = 1; unit <= RadioCount; ++unit) {
+        CountDownOnce(m_station.RelayTimeout[unit], [&] {
+            m_station.RelayState[unit] = 0;
+            ShowRelayLeds();
+        });
+    }
+    CountDownPresence(m_station.HR8Timeout, m_station.HR8Present);
+    CountDownPresence(m_station.TQ28Timeout, m_station.TQ28Present);
+    CountDownPresence(m_station.GFZ8Timeout, m_station.GFZ8Present);
+    CountDownPresence(m_station.LN8Timeout, m_station.LN8Present);
+    CountDownPresence(m_station.KV8Timeout, m_station.KV8Present);
+    for (int unit = 1; unit <= RadioCount; ++unit) {
+        CountDownOnce(m_station.JW16Timeout[unit], [&] {
+            m_station.JW16Present[unit] = false;
+            m_station.RelayState[unit] = 0;
+            if (m_station.CurrentRelay == unit)
+                ShowRelayLeds();
+        });
+    }
+    m_panels.Tick();
+}
+
+void StationCore::BandTimeouts()
+{
+    for (int r = 1; r <= RadioCount; ++r) {
+        CountDownOnce(m_station.BandTimeout[r], [&] {
+            TRadioData &radio = m_station.Radios[r];
+            radio.RadioBand = 0;
+            if (radio.Auto) {
+                radio.SelNum = 0;
+                radio.SelMask = 0;
+                radio.Band = 0;
+            }
+            if (r == m_station.CurrentRadio)
+                ResetBandButtons();
+        });
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+// The main window's logic without the window: the dispatch of device reports and device
+// presence, the 60 ms poll of the devices, and the operator's radio, band, Auto, antenna, RX,
+// preset and relay-lamp operations. It changes the station and tells the view what to show.
+
+#include "station/mainview.h"
+#include "station/packetreceiver.h"
+#include "station/types.h"
+
+#include <QList>
+
+#include <cstdint>
+
+struct Station;
+struct TRadioData;
+class IPacketSender;
+class IDialogs;
+class ControllerPanels;
+
+// Main ticks a device stays present after its last report, and a reported band stays valid.
+inline constexpr int PresenceTicks = 300;
+inline constexpr int BandTicks = 200;
+// Main ticks a button must be held for a rename.
+inline constexpr int HoldTicksArmed = 10;
+// The antenna buttons of group 2 carry $200 + their mask.
+inline constexpr int Group2Tag = 0x200;
+
+class StationCore : public IPacketReceiver
+{
+public:
+    StationCore(Station &station, IPacketSender &sender, IMainView &view, IDialogs &dialogs,
+        ControllerPanels &panels);
+
+    // The configuration windows that see every packet after the dispatcher, in this order.
+    void setForwardTargets(const QList<IPacketReceiver *> &targets) { m_forward = targets; }
+
+    // --- reports --------------------------------------------------------------------------
+    void ProcessPacket(const TNetPacket &packet);
+    void HandlePacket(const TNetPacket &packet) override { ProcessPacket(packet); }
+
+    // --- the 60 ms main tick ----------------------------------------------------------------
+    void Timer1Timer();
+
+    // --- radios, bands, Auto, switch monitor ---------------------------------------------------
+    void SelectRadio(int radio);
+    void RadioTap(int radio);
+    void AutoTap();
+    void BandTap(int band);
+    void SwitchAddrTap();
+    void ShowBand(int band);
+    bool BandUsedByOtherRadio(int radio, int band) const;
+    void ShowAutoButton();
+    void ShowMonitorSwitch();
+    void ShowAntennaNames(int sw);
+
+    // --- antennas, RX antennas, presets, relay lamps ------------------------------------------
+    void AntennaPress();
+    void AntennaTap(int tag);
+    void SendAntennaSelect(int radio, uint8_t replyCmd);
+    void MultiSelectTap();
+    void RxAntennaTap(int number);
+    void PresetTap(int number);
+    void PresetsTap();
+    void RelayAddrTap();
+    void ShowRelayAddr();
+    void ShowRelayLeds();
+    void ShowSwitchState(int sw);
+    void ShowRxAntenna();
+    void ResetAntennaButtons(int group);
+    void ClearAntennaLeds();
+
+    // The full redraw, and its effect on the poll: the current cycle's hold-off ends.
+    void RefreshDisplay();
+
+private:
+    // reports
+    void ShowLinkState(const TNetPacket &packet);
+    void HandleRadioBand(const TNetPacket &packet);
+    void FollowBand(int radio, int band);
+    void HandleSwitchState(const TNetPacket &packet);
+    void HandleControllerStatus(const TNetPacket &packet);
+    void HandleAutoStatus(const TNetPacket &packet);
+    void HandleRelayState(const TNetPacket &packet);
+    void Forward(const TNetPacket &packet);
+
+    // poll
+    void PollSlotWork(int slot);
+    void PollSwitch(int radio);
+    void PollBroadcast(int slot);
+    void PollRelays(int radio);
+    void SendNameText(int radio);
+    void PresenceTimeouts();
+    void BandTimeouts();
+
+    // radios and antennas
+    bool IsControlled(int radio) const;
+    int RadioGroup(int radio) const;
+    void ResetRadioButtons();
+    void ResetBandButtons();
+    void SelectionByTap(TRadioData &radio, uint8_t bit) const;
+    bool RenameAntenna(int antenna);
+    void PaintSwitchSingle(int sw);
+    void PaintSwitchDual(int sw);
+    void PaintConflicts(int group, int radio, uint16_t conflict, bool lamps, bool clearGroup);
+    void PaintSelection(int group, uint16_t selected, bool lamps);
+    void RestartPoll();
+
+    Station &m_station;
+    IPacketSender &m_sender;
+    IMainView &m_view;
+    IDialogs &m_dialogs;
+    ControllerPanels &m_panels;
+    QList<IPacketReceiver *> m_forward;
+    LedStrip m_ledStrip = LedStrip::Antennas;
+    bool m_presetPanelVisible = false;
+};
