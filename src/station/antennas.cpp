@@ -10,14 +10,6 @@
 
 namespace {
 
-constexpr uint8_t HR8Base = 0x10;
-constexpr uint8_t KV8Base = 0x18;
-constexpr uint8_t LN8Base = 0xE8;
-constexpr uint8_t TQ28Base = 0xF0;
-constexpr uint8_t ReplyHR8 = 0xC6;
-constexpr uint8_t ReplyLN8 = 0xCD;
-constexpr uint8_t ReplyTQ28 = 0xCF;
-constexpr uint8_t ReplyKV8 = 0xC3;
 constexpr int RelayDriverCount = 4;
 constexpr uint32_t ColorLampSelected = 0x008000;
 
@@ -62,16 +54,16 @@ void StationCore::AntennaTap(int tag)
     } else {
         switch (m_station.TargetDevices[r].DevType) {
         case dtHR8:
-            SendAntennaSelect(r, ReplyHR8);
+            SendAntennaSelect(r, CmdHR8Status);
             break;
         case dtLN8:
-            SendAntennaSelect(r, ReplyLN8);
+            SendAntennaSelect(r, CmdLN8Done);
             break;
         case dtTQ28:
-            SendAntennaSelect(r, ReplyTQ28);
+            SendAntennaSelect(r, CmdAutoStatus);
             break;
         case dtKV8:
-            SendAntennaSelect(r, ReplyKV8);
+            SendAntennaSelect(r, CmdSelectDone);
             break;
         default: // a switch gets the selection with the poll
             break;
@@ -157,25 +149,14 @@ void StationCore::MultiSelectTap()
         MainButton::MultiSelect, 0, m_station.MultiSelect ? GradientRed : GradientGrey);
 }
 
-void StationCore::RxAntennaTap(int number)
-{
-    TRadioData *radio = m_station.currentRadioData();
-    if (!radio || !IsAntenna(number))
-        return;
-    radio->RxAnt = static_cast<uint16_t>(number);
-    m_view.StyleButton(MainButton::RxAntenna, number, GradientYellow);
-    ShowRxAntenna();
-    m_station.PollHoldoff = 0;
-}
-
 // A preset is the radio's RX choice too; its button stays lit until the program ends.
-void StationCore::PresetTap(int number)
+void StationCore::RxAntennaTap(MainButton set, int number)
 {
     TRadioData *radio = m_station.currentRadioData();
     if (!radio || !IsAntenna(number))
         return;
     radio->RxAnt = static_cast<uint16_t>(number);
-    m_view.StyleButton(MainButton::Preset, number, GradientYellow);
+    m_view.StyleButton(set, number, GradientYellow);
     ShowRxAntenna();
     m_station.PollHoldoff = 0;
 }

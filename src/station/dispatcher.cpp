@@ -4,26 +4,10 @@
 #include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
+#include "station/stationcommands.h"
 #include "station/stationcore.h"
 
 namespace {
-
-constexpr uint8_t CmdLinkState = 0x01;
-constexpr uint8_t CmdRadioBand = 0x13;
-constexpr uint8_t CmdSwitchState = 0x18;
-constexpr uint8_t CmdFourSquareState = 0x41;
-constexpr uint8_t CmdStackState = 0x45;
-constexpr uint8_t CmdDualVerticalsState = 0x49;
-constexpr uint8_t CmdLoopState = 0x4B;
-constexpr uint8_t CmdRelayState = 0xC1;
-constexpr uint8_t CmdHR8Status = 0xC6;
-constexpr uint8_t CmdGFZ8Status = 0xCE;
-constexpr uint8_t CmdAutoStatus = 0xCF;
-constexpr uint8_t CmdInvalidData = 0xEE;
-
-constexpr int ClassKV8 = 0x18;
-constexpr int ClassLN8 = 0xE8;
-constexpr int ClassTQ28 = 0xF0;
 
 // A selection byte of $18 that carries nothing for radios 1 and 2, and for radios 3 and 4.
 constexpr uint8_t SkipRadio12 = 0xEE;
@@ -107,9 +91,9 @@ void StationCore::HandleRadioBand(const TNetPacket &packet)
     const int r = packet.byte(0);
     if (!IsControlled(r))
         return;
-    if (packet.deviceClass() == ClassKV8)
+    if (packet.deviceClass() == KV8Base)
         MarkPresent(m_station.KV8Present, m_station.KV8Timeout, r);
-    else if (packet.deviceClass() == ClassLN8)
+    else if (packet.deviceClass() == LN8Base)
         MarkPresent(m_station.LN8Present, m_station.LN8Timeout, r);
 
     const int band = packet.byte(1);
@@ -205,7 +189,7 @@ void StationCore::HandleControllerStatus(const TNetPacket &packet)
 void StationCore::HandleAutoStatus(const TNetPacket &packet)
 {
     const int unit = packet.unit();
-    if (packet.Data.size() < 12 || packet.deviceClass() != ClassTQ28 || !IsTableUnit(unit))
+    if (packet.Data.size() < 12 || packet.deviceClass() != TQ28Base || !IsTableUnit(unit))
         return;
     MarkPresent(m_station.TQ28Present, m_station.TQ28Timeout, unit);
     for (int k = 1; k <= RadioCount; ++k)

@@ -6,15 +6,6 @@
 #include "station/stationcommands.h"
 #include "station/stationcore.h"
 
-namespace {
-
-constexpr uint8_t HR8Base = 0x10;
-constexpr uint8_t TQ28Base = 0xF0;
-constexpr uint8_t ReplyHR8Status = 0xC6;
-constexpr uint8_t ReplyTQ28Toggle = 0xC3;
-
-} // namespace
-
 // The antenna group that shows a radio: in Dual mode radios 1 and 2 have one each and radios 3
 // and 4 none; otherwise group 1 shows the current radio.
 int StationCore::RadioGroup(int radio) const
@@ -82,11 +73,11 @@ void StationCore::AutoTap()
     switch (m_station.TargetDevices[r].DevType) {
     case dtHR8:
         if (IsSwitchNumber(sw))
-            m_sender.SendPacket(AutoToggleCommand(HR8Base + sw, r, ReplyHR8Status));
+            m_sender.SendPacket(AutoToggleCommand(HR8Base + sw, r, CmdHR8Status));
         return;
     case dtTQ28:
         if (IsSwitchNumber(sw))
-            m_sender.SendPacket(AutoToggleCommand(TQ28Base + sw, r, ReplyTQ28Toggle));
+            m_sender.SendPacket(AutoToggleCommand(TQ28Base + sw, r, CmdSelectDone));
         return;
     default:
         break;

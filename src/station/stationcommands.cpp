@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr uint8_t SwitchBase = 0x20;
-constexpr uint8_t KV8Base = 0x18;
 constexpr uint8_t RelayDriver1 = 0x31;
 constexpr char NothingForRadio = char(0xEE);
 constexpr int DisplayTextLength = 10;

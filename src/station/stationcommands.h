@@ -8,6 +8,30 @@
 
 #include <cstdint>
 
+// Address bases of the device classes: base + unit number. A report's class is Source AND $F8.
+inline constexpr uint8_t HR8Base = 0x10;
+inline constexpr uint8_t KV8Base = 0x18;
+inline constexpr uint8_t SwitchBase = 0x20;
+inline constexpr uint8_t LN8Base = 0xE8;
+inline constexpr uint8_t TQ28Base = 0xF0;
+
+// Reports and replies.
+inline constexpr uint8_t CmdLinkState = 0x01;
+inline constexpr uint8_t CmdRadioBand = 0x13;
+inline constexpr uint8_t CmdSwitchState = 0x18;
+inline constexpr uint8_t CmdFourSquareState = 0x41;
+inline constexpr uint8_t CmdStackState = 0x45;
+inline constexpr uint8_t CmdDualVerticalsState = 0x49;
+inline constexpr uint8_t CmdLoopState = 0x4B;
+inline constexpr uint8_t CmdRelayState = 0xC1;
+inline constexpr uint8_t CmdSelectDone = 0xC3; // KV-8 antenna and TQ-28 Auto toggle
+inline constexpr uint8_t CmdHR8Status = 0xC6;
+inline constexpr uint8_t CmdLN8Done = 0xCD;
+inline constexpr uint8_t CmdGFZ8Status = 0xCE;
+inline constexpr uint8_t CmdAutoStatus = 0xCF;
+inline constexpr uint8_t CmdInvalidData = 0xEE;
+
+// Commands.
 inline constexpr uint8_t CmdSwitchSelect = 0x11;
 inline constexpr uint8_t CmdRadioState12 = 0x14;
 inline constexpr uint8_t CmdRadioState34 = 0x15;

@@ -59,8 +59,8 @@ public:
     void AntennaTap(int tag);
     void SendAntennaSelect(int radio, uint8_t replyCmd);
     void MultiSelectTap();
-    void RxAntennaTap(int number);
-    void PresetTap(int number);
+    // A tap on an RX antenna button or a preset button (set RxAntenna or Preset).
+    void RxAntennaTap(MainButton set, int number);
     void PresetsTap();
     void RelayAddrTap();
     void ShowRelayAddr();
