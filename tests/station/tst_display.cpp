@@ -1,4 +1,4 @@
-#include "commandrecorder.h"
+#include "recordingsender.h"
 #include "station/display.h"
 #include "station/panels.h"
 #include "station/station.h"
@@ -78,7 +78,7 @@ struct DisplayFixture
     TDisplayRefresh refresh() { return RefreshDisplay(station, panels); }
 
     Station station;
-    CommandRecorder sender;
+    RecordingSender sender;
     ControllerPanels panels { station, sender };
 };
 

@@ -1,4 +1,4 @@
-#include "commandrecorder.h"
+#include "recordingsender.h"
 #include "station/panels.h"
 #include "station/station.h"
 
@@ -62,7 +62,7 @@ struct PanelsFixture
     }
 
     Station station;
-    CommandRecorder sender;
+    RecordingSender sender;
     ControllerPanels panels { station, sender };
     int looksChanges = 0;
 };
@@ -180,13 +180,13 @@ void TestPanels::presses()
     f.panels.Press(panel, button);
 
     if (address < 0) {
-        QVERIFY(f.sender.Sent.isEmpty());
+        QVERIFY(f.sender.sent.isEmpty());
         return;
     }
-    QCOMPARE(f.sender.Sent.size(), 1);
+    QCOMPARE(f.sender.sent.size(), 1);
     const DeviceCommand expected { uint8_t(address), uint8_t(cmd),
         QByteArray(1, static_cast<char>(data)), uint8_t(reply) };
-    QCOMPARE(f.sender.Sent.first(), expected);
+    QCOMPARE(f.sender.sent.first(), expected);
 }
 
 // The controller's report is the awaited reply: it lights the panel while the press waits.
@@ -194,7 +194,7 @@ void TestPanels::stackReplyHandledInsidePress()
 {
     PanelsFixture f;
     f.panels.SetUnit(ctQZKelvane, 2);
-    f.sender.Answer = [&](const DeviceCommand &command) {
+    f.sender.onSend = [&](const DeviceCommand &command) {
         f.panels.HandleReport(report(command.Reply, command.Address, QByteArray(1, 0x02)));
     };
 
@@ -411,7 +411,7 @@ void TestPanels::loopAddress()
     QCOMPARE(f.station.LoopTimeout, 300);
     QCOMPARE(f.panels.looks(ctVadaruVuva), before);
     f.panels.Press(ctVadaruVuva, LoopSE);
-    QCOMPARE(f.sender.Sent.last(), (DeviceCommand { uint8_t(address), 0x4A, "\x13", NoReply }));
+    QCOMPARE(f.sender.sent.last(), (DeviceCommand { uint8_t(address), 0x4A, "\x13", NoReply }));
 }
 
 void TestPanels::loopDirectionOutOfRangeKeepsDirections()
