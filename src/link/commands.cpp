@@ -106,13 +106,13 @@ DeviceCommand RequestRelayPatternsCommand(int unit, int radio, int group)
     return command(RelayBase, unit, CmdRequestRelayPatterns, bytes({ radio, group }));
 }
 
-std::optional<DeviceCommand> SwitchSelectionCommand(int switchNumber, int radio, uint16_t selMask)
+std::optional<DeviceCommand> SwitchSelectCommand(int switchNumber, int radio, uint16_t selMask)
 {
     if (!IsSwitchNumber(switchNumber) || !IsRadio(radio))
         return std::nullopt;
     QByteArray data(RadioCount, byteOf(NothingForRadio));
     data[radio - 1] = byteOf(selMask & 0xFF);
-    return command(SwitchBase, switchNumber, CmdSwitchSelection, data);
+    return command(SwitchBase, switchNumber, CmdSwitchSelect, data);
 }
 
 DeviceCommand RadioStateCommand(int firstRadio, const TRadioBroadcast &a, const TRadioBroadcast &b)
@@ -142,7 +142,7 @@ DeviceCommand SegmentLimitsCommand(int unit, int group, uint16_t lowerKHz, uint1
     return command(RelayBase, unit, CmdSegmentLimits, data);
 }
 
-std::optional<DeviceCommand> SelectAntennaCommand(
+std::optional<DeviceCommand> AntennaSelectCommand(
     const TDevice &target, int radio, uint16_t selMask)
 {
     const int mask = selMask & 0xFF;
@@ -157,16 +157,16 @@ std::optional<DeviceCommand> SelectAntennaCommand(
     std::optional<Route> route;
     switch (target.DevType) {
     case dtHR8:
-        route = Route { HR8Base, target.Switch, mask, RptHR8 };
+        route = Route { HR8Base, target.Switch, mask, CmdHR8Status };
         break;
     case dtLN8:
-        route = Route { LN8Base, target.UnitId, mask, RptLN8Ack };
+        route = Route { LN8Base, target.UnitId, mask, CmdLN8Done };
         break;
     case dtTQ28:
-        route = Route { TQ28Base, target.Switch, number, RptTQ28 };
+        route = Route { TQ28Base, target.Switch, number, CmdAutoStatus };
         break;
     case dtKV8:
-        route = Route { KV8Base, target.UnitId, number, RptKV8TQ28Ack };
+        route = Route { KV8Base, target.UnitId, number, CmdSelectDone };
         break;
     default:
         return std::nullopt;
@@ -174,7 +174,7 @@ std::optional<DeviceCommand> SelectAntennaCommand(
     if (!IsSwitchNumber(route->unit))
         return std::nullopt;
     return command(
-        route->base, route->unit, CmdSelectAntenna, bytes({ radio, route->antenna }), route->reply);
+        route->base, route->unit, CmdAntennaSelect, bytes({ radio, route->antenna }), route->reply);
 }
 
 DeviceCommand ChannelConfigCommand(int unit, const std::array<TChannelSetting, 4> &channels)
@@ -184,28 +184,29 @@ DeviceCommand ChannelConfigCommand(int unit, const std::array<TChannelSetting, 4
         data.append(byteOf(channel.Type));
     for (const TChannelSetting &channel : channels)
         data.append(byteOf(channel.Type == 0 ? 0 : channel.Unit));
-    return command(UniControllerBase, unit, CmdChannelConfig, data, RptChannelConfigStored);
+    return command(UniControllerBase, unit, CmdChannelConfig, data, CmdChannelConfigStored);
 }
 
 DeviceCommand RequestChannelConfigCommand(int unit)
 {
     return command(
-        UniControllerBase, unit, CmdRequestChannelConfig, bytes({ 0 }), RptChannelConfig);
+        UniControllerBase, unit, CmdRequestChannelConfig, bytes({ 0 }), CmdChannelConfigData);
 }
 
 DeviceCommand FourSquareCommand(uint8_t classBase, int unit, uint8_t direction)
 {
-    return command(classBase, unit, CmdFourSquare, bytes({ direction }), RptFourSquare);
+    return command(classBase, unit, CmdFourSquare, bytes({ direction }), CmdFourSquareState);
 }
 
 DeviceCommand StackCommand(uint8_t classBase, int unit, uint8_t buttonCode)
 {
-    return command(classBase, unit, CmdStack, bytes({ buttonCode }), RptStack);
+    return command(classBase, unit, CmdStack, bytes({ buttonCode }), CmdStackState);
 }
 
 DeviceCommand DualVerticalsCommand(int unit, uint8_t state)
 {
-    return command(DualVerticalsBase, unit, CmdDualVerticals, bytes({ state }), RptDualVerticals);
+    return command(
+        DualVerticalsBase, unit, CmdDualVerticals, bytes({ state }), CmdDualVerticalsState);
 }
 
 DeviceCommand LoopCommand(uint8_t loopAddress, uint8_t code)
@@ -220,14 +221,14 @@ DeviceCommand DisplayTextCommand(int radio, const QString &text)
     return command(KV8Base, radio, CmdDisplayText, bytes({ radio }) + shown);
 }
 
-std::optional<DeviceCommand> AutoCommand(int deviceType, int currentSwitch, int radio)
+std::optional<DeviceCommand> AutoToggleCommand(int deviceType, int currentSwitch, int radio)
 {
     if (!IsSwitchNumber(currentSwitch))
         return std::nullopt;
     if (deviceType == dtHR8)
-        return command(HR8Base, currentSwitch, CmdAuto, bytes({ radio }), RptHR8);
+        return command(HR8Base, currentSwitch, CmdAutoToggle, bytes({ radio }), CmdHR8Status);
     if (deviceType == dtTQ28)
-        return command(TQ28Base, currentSwitch, CmdAuto, bytes({ radio }), RptKV8TQ28Ack);
+        return command(TQ28Base, currentSwitch, CmdAutoToggle, bytes({ radio }), CmdSelectDone);
     return std::nullopt;
 }
 

@@ -47,12 +47,12 @@ inline constexpr uint8_t CmdRequestAdvancedEntry = 0x0B;
 inline constexpr uint8_t CmdAdvancedEntry = 0x0C;
 inline constexpr uint8_t CmdRelayPatterns = 0x0E;
 inline constexpr uint8_t CmdRequestRelayPatterns = 0x0F;
-inline constexpr uint8_t CmdSwitchSelection = 0x11;
+inline constexpr uint8_t CmdSwitchSelect = 0x11;
 inline constexpr uint8_t CmdRadioState12 = 0x14;
 inline constexpr uint8_t CmdRadioState34 = 0x15;
 inline constexpr uint8_t CmdRequestSegmentLimits = 0x28;
 inline constexpr uint8_t CmdSegmentLimits = 0x29;
-inline constexpr uint8_t CmdSelectAntenna = 0x35;
+inline constexpr uint8_t CmdAntennaSelect = 0x35;
 inline constexpr uint8_t CmdChannelConfig = 0x38;
 inline constexpr uint8_t CmdRequestChannelConfig = 0x39;
 inline constexpr uint8_t CmdFourSquare = 0x40;
@@ -60,41 +60,41 @@ inline constexpr uint8_t CmdStack = 0x44;
 inline constexpr uint8_t CmdDualVerticals = 0x48;
 inline constexpr uint8_t CmdLoop = 0x4A;
 inline constexpr uint8_t CmdDisplayText = 0x4F;
-inline constexpr uint8_t CmdAuto = 0x53;
+inline constexpr uint8_t CmdAutoToggle = 0x53;
 inline constexpr uint8_t CmdRelayPattern = 0x57;
 
 // --- codes of the reports and replies received -------------------------------------------------
 
-inline constexpr uint8_t RptLinkState = 0x01;
-inline constexpr uint8_t RptBand = 0x13;
-inline constexpr uint8_t RptSwitch = 0x18;
-inline constexpr uint8_t RptChannelConfig = 0x3A;
-inline constexpr uint8_t RptChannelConfigStored = 0x3B;
-inline constexpr uint8_t RptFourSquare = 0x41;
-inline constexpr uint8_t RptStack = 0x45;
-inline constexpr uint8_t RptDualVerticals = 0x49;
-inline constexpr uint8_t RptLoop = 0x4B;
-inline constexpr uint8_t RptSwitchAck = 0x52;
-inline constexpr uint8_t RptSwitchStored = 0x82;
-inline constexpr uint8_t RptAck = 0x87;
-inline constexpr uint8_t RptRelayAck = 0x9B;
-inline constexpr uint8_t RptUniAck = 0xA0;
-inline constexpr uint8_t RptDefaultsLoaded = 0xA1;
-inline constexpr uint8_t RptBasicTable = 0xA2;
-inline constexpr uint8_t RptBasicTableStored = 0xA3;
-inline constexpr uint8_t RptAdvancedEntry = 0xA4;
-inline constexpr uint8_t RptAdvancedEntryStored = 0xA5;
-inline constexpr uint8_t RptRelayPatterns = 0xA6;
-inline constexpr uint8_t RptRelayPatternsStored = 0xA7;
-inline constexpr uint8_t RptSegmentLimits = 0xB0;
-inline constexpr uint8_t RptSegmentLimitsStored = 0xB1;
-inline constexpr uint8_t RptRelay = 0xC1;
-inline constexpr uint8_t RptKV8TQ28Ack = 0xC3;
-inline constexpr uint8_t RptHR8 = 0xC6;
-inline constexpr uint8_t RptLN8Ack = 0xCD;
-inline constexpr uint8_t RptGFZ8 = 0xCE;
-inline constexpr uint8_t RptTQ28 = 0xCF;
-inline constexpr uint8_t RptInvalidData = 0xEE;
+inline constexpr uint8_t CmdLinkState = 0x01;
+inline constexpr uint8_t CmdRadioBand = 0x13;
+inline constexpr uint8_t CmdSwitchState = 0x18;
+inline constexpr uint8_t CmdChannelConfigData = 0x3A;
+inline constexpr uint8_t CmdChannelConfigStored = 0x3B;
+inline constexpr uint8_t CmdFourSquareState = 0x41;
+inline constexpr uint8_t CmdStackState = 0x45;
+inline constexpr uint8_t CmdDualVerticalsState = 0x49;
+inline constexpr uint8_t CmdLoopState = 0x4B;
+inline constexpr uint8_t CmdSwitchAck = 0x52;
+inline constexpr uint8_t CmdSwitchStored = 0x82;
+inline constexpr uint8_t CmdAck = 0x87;
+inline constexpr uint8_t CmdRelayAck = 0x9B;
+inline constexpr uint8_t CmdUniAck = 0xA0;
+inline constexpr uint8_t CmdDefaultsLoaded = 0xA1;
+inline constexpr uint8_t CmdBasicTableData = 0xA2;
+inline constexpr uint8_t CmdBasicTableStored = 0xA3;
+inline constexpr uint8_t CmdAdvancedEntryData = 0xA4;
+inline constexpr uint8_t CmdAdvancedEntryStored = 0xA5;
+inline constexpr uint8_t CmdRelayPatternsData = 0xA6;
+inline constexpr uint8_t CmdRelayPatternsStored = 0xA7;
+inline constexpr uint8_t CmdSegmentLimitsData = 0xB0;
+inline constexpr uint8_t CmdSegmentLimitsStored = 0xB1;
+inline constexpr uint8_t CmdRelayState = 0xC1;
+inline constexpr uint8_t CmdSelectDone = 0xC3;
+inline constexpr uint8_t CmdHR8Status = 0xC6;
+inline constexpr uint8_t CmdLN8Done = 0xCD;
+inline constexpr uint8_t CmdGFZ8Status = 0xCE;
+inline constexpr uint8_t CmdAutoStatus = 0xCF;
+inline constexpr uint8_t CmdInvalidData = 0xEE;
 
 // --- shortest data of each report whose fields are read ------------------------------------------
 
@@ -157,7 +157,7 @@ DeviceCommand RelayPatternsCommand(
 DeviceCommand RequestRelayPatternsCommand(int unit, int radio, int group);
 // $11: the selection of one radio to its antenna switch; $EE for the other radios. Nothing
 // when the switch number is outside 1 to 7 or the radio outside 1 to 4.
-std::optional<DeviceCommand> SwitchSelectionCommand(int switchNumber, int radio, uint16_t selMask);
+std::optional<DeviceCommand> SwitchSelectCommand(int switchNumber, int radio, uint16_t selMask);
 
 // One radio's part of the Macro-mode broadcast.
 struct TRadioBroadcast
@@ -176,7 +176,7 @@ DeviceCommand RequestSegmentLimitsCommand(int unit);
 DeviceCommand SegmentLimitsCommand(int unit, int group, uint16_t lowerKHz, uint16_t upperKHz);
 // $35: a radio's antenna to its target antenna controller (HR-8, LN-8, TQ-28 or KV-8), awaiting
 // that model's reply. Nothing for another device type or a unit or switch outside 1 to 7.
-std::optional<DeviceCommand> SelectAntennaCommand(
+std::optional<DeviceCommand> AntennaSelectCommand(
     const TDevice &target, int radio, uint16_t selMask);
 
 // One channel of a universal controller: a controller type index 0 to 6 and its unit.
@@ -202,6 +202,6 @@ DeviceCommand LoopCommand(uint8_t loopAddress, uint8_t code);
 DeviceCommand DisplayTextCommand(int radio, const QString &text);
 // $53: ask the current switch's HR-8 (awaits $C6) or TQ-28 (awaits $C3) for a radio's Auto.
 // Nothing for another device type or a switch outside 1 to 7.
-std::optional<DeviceCommand> AutoCommand(int deviceType, int currentSwitch, int radio);
+std::optional<DeviceCommand> AutoToggleCommand(int deviceType, int currentSwitch, int radio);
 // $57 to relay driver 1: a radio's relay pattern, low byte first.
 DeviceCommand RelayPatternCommand(int radio, uint16_t pattern);

@@ -1,11 +1,11 @@
 // The antenna buttons and lamps, multi-select, RX antennas, presets and the relay lamps.
 
+#include "link/commands.h"
 #include "link/packetsender.h"
 #include "station/bytes.h"
 #include "station/dialogs.h"
 #include "station/inifile.h"
 #include "station/station.h"
-#include "station/stationcommands.h"
 #include "station/stationcore.h"
 
 namespace {
@@ -52,22 +52,7 @@ void StationCore::AntennaTap(int tag)
         if (RenameAntenna(BitMaskToIndex(bit)))
             return;
     } else {
-        switch (m_station.TargetDevices[r].DevType) {
-        case dtHR8:
-            SendAntennaSelect(r, CmdHR8Status);
-            break;
-        case dtLN8:
-            SendAntennaSelect(r, CmdLN8Done);
-            break;
-        case dtTQ28:
-            SendAntennaSelect(r, CmdAutoStatus);
-            break;
-        case dtKV8:
-            SendAntennaSelect(r, CmdSelectDone);
-            break;
-        default: // a switch gets the selection with the poll
-            break;
-        }
+        SendAntennaSelect(r); // a switch gets the selection with the poll
     }
     RefreshDisplay();
     RestartPoll();
@@ -107,35 +92,17 @@ bool StationCore::RenameAntenna(int antenna)
 
 // An address from a switch or unit number outside 1..7 would reach another kind of device:
 // nothing is sent then.
-void StationCore::SendAntennaSelect(int r, uint8_t replyCmd)
+void StationCore::SendAntennaSelect(int r)
 {
     if (!IsRadio(r))
         return;
     const TDevice target = m_station.TargetDevices[r];
-    const uint8_t mask = m_station.Radios[r].SelMask & 0xFF;
-    const uint8_t number = static_cast<uint8_t>(BitMaskToIndex(mask));
-    auto send = [&](uint8_t base, int unit, uint8_t antenna) {
-        if (IsSwitchNumber(unit))
-            m_sender.SendPacket(AntennaSelectCommand(base + unit, r, antenna, replyCmd));
-    };
-    switch (target.DevType) {
-    case dtHR8:
-        send(HR8Base, target.Switch, mask);
-        break;
-    case dtLN8:
-        if (m_station.LN8Present[r])
-            send(LN8Base, target.UnitId, mask);
-        break;
-    case dtTQ28:
-        send(TQ28Base, target.Switch, number);
-        break;
-    case dtKV8:
-        if (m_station.KV8Present[r])
-            send(KV8Base, target.UnitId, number);
-        break;
-    default:
-        break;
-    }
+    // An LN-8 or KV-8 is sent the selection only while it reports for this radio.
+    if ((target.DevType == dtLN8 && !m_station.LN8Present[r])
+        || (target.DevType == dtKV8 && !m_station.KV8Present[r]))
+        return;
+    if (const auto command = AntennaSelectCommand(target, r, m_station.Radios[r].SelMask))
+        m_sender.SendPacket(*command);
 }
 
 void StationCore::MultiSelectTap()

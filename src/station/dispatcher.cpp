@@ -1,10 +1,10 @@
 // The receiving side: every device report, and the link state, goes through ProcessPacket.
 
+#include "link/commands.h"
 #include "station/bytes.h"
 #include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
-#include "station/stationcommands.h"
 #include "station/stationcore.h"
 
 namespace {

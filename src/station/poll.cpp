@@ -1,10 +1,10 @@
 // The 60 ms main tick: the poll cycle of 31 slots, the press-and-hold countdown, the presence
 // time-outs and the band time-outs.
 
+#include "link/commands.h"
 #include "link/packetsender.h"
 #include "station/panels.h"
 #include "station/station.h"
-#include "station/stationcommands.h"
 #include "station/stationcore.h"
 
 namespace {
@@ -12,7 +12,6 @@ namespace {
 constexpr int LastSlotBeforeRestart = 12;
 constexpr int CycleHoldoff = 30;
 constexpr int PresenceSlot = 15;
-constexpr uint8_t NotInUseBand = 0xEE;
 
 // Kind A: the expiry runs once, on the tick the counter comes down to 1.
 template <typename Expire> void CountDownOnce(int32_t &counter, Expire expire)
@@ -84,7 +83,8 @@ void StationCore::PollSwitch(int r)
     const int sw = m_station.targetSwitch(r);
     if (sw == 0 || !m_station.SwitchPresent[sw])
         return;
-    m_sender.SendPacket(SwitchSelectCommand(sw, r, m_station.Radios[r].SelMask & 0xFF));
+    if (const auto command = SwitchSelectCommand(sw, r, m_station.Radios[r].SelMask))
+        m_sender.SendPacket(*command);
 }
 
 void StationCore::PollBroadcast(int slot)
@@ -95,21 +95,11 @@ void StationCore::PollBroadcast(int slot)
     const int second = first + 1;
     if (slot == 1 && !IsControlled(first) && !IsControlled(second))
         return;
-    QByteArray state(10, 0);
-    auto put = [&](int radio, int bandAt, int selAt, int rxAt, int reservedAt) {
-        if (!IsControlled(radio)) {
-            state[bandAt] = static_cast<char>(NotInUseBand);
-            return;
-        }
+    const auto broadcast = [&](int radio) {
         const TRadioData &data = m_station.Radios[radio];
-        state[bandAt] = static_cast<char>(IsBand(data.Band) ? data.Band : 0);
-        state[selAt] = static_cast<char>(data.SelMask & 0xFF);
-        state[rxAt] = static_cast<char>(data.RxAnt & 0xFF);
-        state[reservedAt] = static_cast<char>(data.Reserved & 0xFF);
+        return TRadioBroadcast { IsControlled(radio), data.Band, data.SelMask, data.RxAnt };
     };
-    put(first, 0, 1, 4, 8);
-    put(second, 2, 3, 5, 9);
-    m_sender.SendPacket(RadioStateCommand(slot == 0 ? CmdRadioState12 : CmdRadioState34, state));
+    m_sender.SendPacket(RadioStateCommand(first, broadcast(first), broadcast(second)));
 }
 
 void StationCore::PollRelays(int r)

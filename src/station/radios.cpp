@@ -1,9 +1,9 @@
 // The top strip: radios, Auto, bands, the link lamp's neighbours and the switch monitor.
 
+#include "link/commands.h"
 #include "link/packetsender.h"
 #include "station/bytes.h"
 #include "station/station.h"
-#include "station/stationcommands.h"
 #include "station/stationcore.h"
 
 // The antenna group that shows a radio: in Dual mode radios 1 and 2 have one each and radios 3
@@ -69,18 +69,11 @@ void StationCore::AutoTap()
     if (!IsRadio(r))
         return;
     // HR-8 and TQ-28 keep the Auto state themselves: their report sets it here.
-    const int sw = m_station.CurrentSwitch;
-    switch (m_station.TargetDevices[r].DevType) {
-    case dtHR8:
-        if (IsSwitchNumber(sw))
-            m_sender.SendPacket(AutoToggleCommand(HR8Base + sw, r, CmdHR8Status));
+    const int type = m_station.TargetDevices[r].DevType;
+    if (type == dtHR8 || type == dtTQ28) {
+        if (const auto command = AutoToggleCommand(type, m_station.CurrentSwitch, r))
+            m_sender.SendPacket(*command);
         return;
-    case dtTQ28:
-        if (IsSwitchNumber(sw))
-            m_sender.SendPacket(AutoToggleCommand(TQ28Base + sw, r, CmdSelectDone));
-        return;
-    default:
-        break;
     }
     TRadioData &radio = m_station.Radios[r];
     radio.Auto = !radio.Auto;

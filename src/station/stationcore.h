@@ -57,7 +57,7 @@ public:
     // --- antennas, RX antennas, presets, relay lamps ------------------------------------------
     void AntennaPress();
     void AntennaTap(int tag);
-    void SendAntennaSelect(int radio, uint8_t replyCmd);
+    void SendAntennaSelect(int radio);
     void MultiSelectTap();
     // A tap on an RX antenna button or a preset button (set RxAntenna or Preset).
     void RxAntennaTap(MainButton set, int number);

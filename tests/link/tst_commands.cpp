@@ -42,15 +42,15 @@ void TestCommands::builders_data()
     const TRadioBroadcast unused;
     const TRadioBroadcast radio1 { true, 5, 0x02, 0 };
 
-    QTest::newRow("$35 to an HR-8") << SelectAntennaCommand(device(dtHR8, 1, 1), 2, 0x04)
+    QTest::newRow("$35 to an HR-8") << AntennaSelectCommand(device(dtHR8, 1, 1), 2, 0x04)
                                     << DeviceCommand { 0x11, 0x35, bytes({ 2, 4 }), 0xC6 };
-    QTest::newRow("$35 to a TQ-28") << SelectAntennaCommand(device(dtTQ28, 1, 1), 2, 0x04)
+    QTest::newRow("$35 to a TQ-28") << AntennaSelectCommand(device(dtTQ28, 1, 1), 2, 0x04)
                                     << DeviceCommand { 0xF1, 0x35, bytes({ 2, 3 }), 0xCF };
-    QTest::newRow("$35 to an LN-8 by unit") << SelectAntennaCommand(device(dtLN8, 3, 1), 1, 0x05)
+    QTest::newRow("$35 to an LN-8 by unit") << AntennaSelectCommand(device(dtLN8, 3, 1), 1, 0x05)
                                             << DeviceCommand { 0xEB, 0x35, bytes({ 1, 5 }), 0xCD };
-    QTest::newRow("$35 to a KV-8, two antennas") << SelectAntennaCommand(
+    QTest::newRow("$35 to a KV-8, two antennas") << AntennaSelectCommand(
         device(dtKV8, 2, 1), 4, 0x05) << DeviceCommand { 0x1A, 0x35, bytes({ 4, 0 }), 0xC3 };
-    QTest::newRow("$11 radio 3, antenna 5") << SwitchSelectionCommand(
+    QTest::newRow("$11 radio 3, antenna 5") << SwitchSelectCommand(
         2, 3, 0x10) << DeviceCommand { 0x22, 0x11, bytes({ 0xEE, 0xEE, 0x10, 0xEE }), NoReply };
     QTest::newRow("$14 only radio 1 in use")
         << std::optional(RadioStateCommand(1, radio1, unused))
@@ -96,9 +96,9 @@ void TestCommands::builders_data()
         2, "20m")) << DeviceCommand { 0x1A, 0x4F, bytes({ 2 }) + "20m       ", NoReply };
     QTest::newRow("$4F cut") << std::optional(DisplayTextCommand(1, "Beverage North"))
                              << DeviceCommand { 0x19, 0x4F, bytes({ 1 }) + "Beverage N", NoReply };
-    QTest::newRow("$53 HR-8") << AutoCommand(dtHR8, 3, 2)
+    QTest::newRow("$53 HR-8") << AutoToggleCommand(dtHR8, 3, 2)
                               << DeviceCommand { 0x13, 0x53, bytes({ 2 }), 0xC6 };
-    QTest::newRow("$53 TQ-28") << AutoCommand(dtTQ28, 1, 4)
+    QTest::newRow("$53 TQ-28") << AutoToggleCommand(dtTQ28, 1, 4)
                                << DeviceCommand { 0xF1, 0x53, bytes({ 4 }), 0xC3 };
 }
 
@@ -116,16 +116,16 @@ void TestCommands::builders()
 void TestCommands::refusedAddresses_data()
 {
     QTest::addColumn<std::optional<DeviceCommand>>("built");
-    QTest::newRow("$35 to a switch") << SelectAntennaCommand(device(dtSwitch, 1, 1), 1, 1);
-    QTest::newRow("$35 to no device") << SelectAntennaCommand(device(dtNone, 1, 1), 1, 1);
-    QTest::newRow("$35 HR-8 switch 0") << SelectAntennaCommand(device(dtHR8, 1, 0), 1, 1);
-    QTest::newRow("$35 TQ-28 switch 8") << SelectAntennaCommand(device(dtTQ28, 1, 8), 1, 1);
-    QTest::newRow("$35 LN-8 unit 9") << SelectAntennaCommand(device(dtLN8, 9, 1), 1, 1);
-    QTest::newRow("$35 unknown type") << SelectAntennaCommand(device(77, 1, 1), 1, 1);
-    QTest::newRow("$11 switch 8") << SwitchSelectionCommand(8, 1, 1);
-    QTest::newRow("$11 radio 5") << SwitchSelectionCommand(1, 5, 1);
-    QTest::newRow("$53 LN-8") << AutoCommand(dtLN8, 1, 1);
-    QTest::newRow("$53 switch 0") << AutoCommand(dtHR8, 0, 1);
+    QTest::newRow("$35 to a switch") << AntennaSelectCommand(device(dtSwitch, 1, 1), 1, 1);
+    QTest::newRow("$35 to no device") << AntennaSelectCommand(device(dtNone, 1, 1), 1, 1);
+    QTest::newRow("$35 HR-8 switch 0") << AntennaSelectCommand(device(dtHR8, 1, 0), 1, 1);
+    QTest::newRow("$35 TQ-28 switch 8") << AntennaSelectCommand(device(dtTQ28, 1, 8), 1, 1);
+    QTest::newRow("$35 LN-8 unit 9") << AntennaSelectCommand(device(dtLN8, 9, 1), 1, 1);
+    QTest::newRow("$35 unknown type") << AntennaSelectCommand(device(77, 1, 1), 1, 1);
+    QTest::newRow("$11 switch 8") << SwitchSelectCommand(8, 1, 1);
+    QTest::newRow("$11 radio 5") << SwitchSelectCommand(1, 5, 1);
+    QTest::newRow("$53 LN-8") << AutoToggleCommand(dtLN8, 1, 1);
+    QTest::newRow("$53 switch 0") << AutoToggleCommand(dtHR8, 0, 1);
 }
 
 void TestCommands::refusedAddresses()
