@@ -3,6 +3,7 @@
 // What the station core asks of the main window. The core decides every look, lamp colour and
 // caption; the window only applies them (and skips what did not change).
 
+#include "station/display.h"
 #include "station/looks.h"
 
 #include <QString>
@@ -46,8 +47,8 @@ public:
     virtual void ShowLedStrip(LedStrip strip) = 0;
     virtual void ShowPresetPanel(bool visible) = 0;
 
-    // The full redraw of the current radio: captions, panels and the display texts.
-    virtual void RefreshDisplay() = 0;
+    // Applies the full redraw of the current radio (captions, group looks, panels).
+    virtual void ShowRefresh(const TDisplayRefresh &refresh) = 0;
     // The device-presence window's lamps.
     virtual void ShowPresence() = 0;
     // Reads the settings file again and redraws.

@@ -1,5 +1,6 @@
 #include "station/stationcore.h"
 
+#include "station/display.h"
 #include "station/station.h"
 
 namespace {
@@ -25,8 +26,7 @@ bool StationCore::IsControlled(int radio) const
 
 void StationCore::RefreshDisplay()
 {
-    m_view.RefreshDisplay();
-    m_station.PollHoldoff = 0;
+    m_view.ShowRefresh(::RefreshDisplay(m_station, m_panels));
 }
 
 void StationCore::RestartPoll()

@@ -70,7 +70,7 @@ public:
     void ResetAntennaButtons(int group);
     void ClearAntennaLeds();
 
-    // The full redraw, and its effect on the poll: the current cycle's hold-off ends.
+    // The full redraw, which also ends the current poll cycle's hold-off.
     void RefreshDisplay();
 
 private:

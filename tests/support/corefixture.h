@@ -3,37 +3,13 @@
 // A running station core without a window: all radios controlled, radio 1 current, every
 // command recorded and every look kept.
 
+#include "fakedialogs.h"
 #include "fakemainview.h"
 #include "recordingsender.h"
 #include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
-
-#include <QStringList>
-
-// Answers name entries from a queue and records the error box.
-class CoreDialogs : public IDialogs
-{
-public:
-    void ShowError(const QString &msg) override { errors.append(msg); }
-    int Ask(const QString &, const QString &) override { return mrNo; }
-    void ShowNotice(const QString &) override { }
-    int AskName(const QString &prompt, const QString &value, QString *entry) override
-    {
-        prompts.append(prompt);
-        values.append(value);
-        if (names.isEmpty())
-            return mrCancel;
-        *entry = names.takeFirst();
-        return mrOk;
-    }
-
-    QStringList errors;
-    QStringList prompts;
-    QStringList values;
-    QStringList names; // answers with OK while one is queued
-};
 
 struct CoreFixture
 {
@@ -59,7 +35,7 @@ struct CoreFixture
     Station station;
     RecordingSender sender;
     FakeMainView view;
-    CoreDialogs dialogs;
+    FakeDialogs dialogs;
     ControllerPanels panels { station, sender };
     StationCore core { station, sender, view, dialogs, panels };
 };

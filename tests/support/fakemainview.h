@@ -28,7 +28,11 @@ public:
     }
     void ShowLedStrip(LedStrip strip) override { ledStrip = strip; }
     void ShowPresetPanel(bool visible) override { presetPanelVisible = visible; }
-    void RefreshDisplay() override { ++refreshes; }
+    void ShowRefresh(const TDisplayRefresh &refresh) override
+    {
+        ++refreshes;
+        lastRefresh = refresh;
+    }
     void ShowPresence() override { ++presenceShows; }
     void LoadSettings() override { ++settingsLoads; }
 
@@ -51,6 +55,7 @@ public:
     LedStrip ledStrip = LedStrip::Antennas;
     bool presetPanelVisible = false;
     int refreshes = 0;
+    TDisplayRefresh lastRefresh;
     int presenceShows = 0;
     int settingsLoads = 0;
 };
