@@ -46,8 +46,16 @@ Application::Application(Station &station)
     m_fmGetDevice = create<TfmGetDevice>(station);
     m_fmInput = create<TfmInput>(station);
     m_fmPresent = create<TfmPresent>(station);
-    m_dialogs = std::make_unique<Dialogs>(*m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm,
-                                          *m_fmNotifier, m_fmMain.get());
+    m_dialogs = std::make_unique<Dialogs>(
+        *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
+    m_fmMain->setDialogs(m_dialogs.get());
+    m_fmMenu->setMainWindow(m_fmMain.get());
+    m_fmMenu->setDialogs(m_dialogs.get());
+    m_fmMenu->setWindows({ m_fmComm.get(), m_fmRadios.get(), m_fmMacros.get(), m_fmPresent.get(),
+        m_fmDevices.get(), m_fmAntennas.get(), m_fmRelayConfig.get(), m_fmUniController.get(),
+        m_fmSwitchConfig.get() });
+    m_fmMain->setSetupMenu(m_fmMenu.get());
+    CentreOnShow(m_fmPresent.get(), m_fmMain.get());
     station.AppRunning = true;
 }
 

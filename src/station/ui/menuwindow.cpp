@@ -1,9 +1,328 @@
 #include "station/ui/menuwindow.h"
 
+#include "config/ui/switchconfigwindow.h"
+#include "station/dialogs.h"
+#include "station/inifile.h"
 #include "station/station.h"
+#include "station/ui/dialogs.h"
+#include "widgets/colors.h"
+#include "widgets/panelbutton.h"
+#include "widgets/styling.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+const QString Main = QStringLiteral("Main");
+constexpr uint32_t Cream = 0xF0FBFF;
+
+void showModal(QDialog *window)
+{
+    if (window)
+        window->exec();
+}
+
+} // namespace
 
 TfmMenu::TfmMenu(Station &station, QWidget *parent)
     : DesignWindow(QStringLiteral("Setup"), { 734, 437 }, 0x503000, station.ScalePercent, parent)
     , m_station(station)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QPalette creamText = palette();
+    creamText.setColor(QPalette::WindowText, ToQColor(Cream));
+    setPalette(creamText);
+
+    createControls();
+
+    style(btnComm, GradientBlue);
+    style(btnRadios, GradientBlue);
+    style(btnMacros, GradientBlue);
+    style(btnBasic, GradientOrange);
+    style(btnAdvanced, GradientOrange);
+    style(btnTarget, GradientOrange);
+    style(btnAntennas, GradientYellow);
+    style(btnRelayDriver, GradientYellow);
+    style(btnUniController, GradientYellow);
+    style(btnStatus, GradientYellow);
+    style(btnTerminate, GradientRed);
+    style(btnDual, GradientGrey);
+    for (QGroupBox *group : { gbOpMode, gbSize, gbDevices, gbSwitch })
+        StyleGroupBox(group, m_station.AppWidth);
+}
+
+void TfmMenu::createControls()
+{
+    btnComm = addButton(this, QStringLiteral("Comm"), QStringLiteral("btnComm"),
+        { 14, 14, 130, 62 }, &TfmMenu::btnCommClick);
+    btnRadios = addButton(this, QStringLiteral("Radios"), QStringLiteral("btnRadios"),
+        { 14, 86, 130, 62 }, &TfmMenu::btnRadiosClick);
+    btnMacros = addButton(this, QStringLiteral("Controllers"), QStringLiteral("btnMacros"),
+        { 14, 158, 130, 62 }, &TfmMenu::btnMacrosClick);
+    btnStatus = addButton(this, QStringLiteral("Status"), QStringLiteral("btnStatus"),
+        { 14, 230, 130, 62 }, &TfmMenu::btnStatusClick);
+    btnTerminate = addButton(this, QStringLiteral("Terminate"), QStringLiteral("btnTerminate"),
+        { 14, 362, 130, 62 }, &TfmMenu::btnTerminateClick);
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setGeometry(scaled(160), scaled(376), scaled(120), scaled(40));
+    connect(btnClose, &QPushButton::clicked, this, &TfmMenu::reject);
+
+    gbOpMode = addGroup(
+        this, QStringLiteral("Op Mode"), QStringLiteral("gbOpMode"), { 156, 8, 136, 350 });
+    btnMacroMode = addButton(gbOpMode, QStringLiteral("Macro"), QStringLiteral("btnMacroMode"),
+        { 10, 26, 116, 62 }, &TfmMenu::btnMacroModeClick);
+    btnDirectMode = addButton(gbOpMode, QStringLiteral("Direct"), QStringLiteral("btnDirectMode"),
+        { 10, 98, 116, 62 }, &TfmMenu::btnSimpleModeClick);
+    btnTarget = addButton(gbOpMode, QStringLiteral("Targets"), QStringLiteral("btnTarget"),
+        { 10, 170, 116, 62 }, &TfmMenu::btnTargetClick);
+    btnDual = addButton(gbOpMode, QStringLiteral("Dual"), QStringLiteral("btnDual"),
+        { 10, 276, 116, 62 }, &TfmMenu::btnDualClick);
+
+    gbSize = addGroup(
+        this, QStringLiteral("Window Size"), QStringLiteral("gbSize"), { 302, 8, 136, 416 });
+    btn480 = addButton(gbSize, QStringLiteral("600"), QStringLiteral("btn480"), { 10, 26, 116, 56 },
+        &TfmMenu::btn480Click);
+    btn480->setTag(600);
+    btn800 = addButton(gbSize, QStringLiteral("800"), QStringLiteral("btn800"), { 10, 90, 116, 56 },
+        &TfmMenu::btn480Click);
+    btn800->setTag(800);
+    btn1024 = addButton(gbSize, QStringLiteral("1024"), QStringLiteral("btn1024"),
+        { 10, 154, 116, 56 }, &TfmMenu::btn480Click);
+    btn1024->setTag(1024);
+    btn1280 = addButton(gbSize, QStringLiteral("1280"), QStringLiteral("btn1280"),
+        { 10, 218, 116, 56 }, &TfmMenu::btn480Click);
+    btn1280->setTag(1280);
+    btnTouch = addButton(gbSize, QStringLiteral("Touch"), QStringLiteral("btnTouch"),
+        { 10, 342, 116, 62 }, &TfmMenu::btnTouchClick);
+
+    gbDevices = addGroup(this, QStringLiteral("Configure Devices"), QStringLiteral("gbDevices"),
+        { 448, 8, 274, 416 });
+    gbSwitch = addGroup(gbDevices, QStringLiteral("Antenna Switch"), QStringLiteral("gbSwitch"),
+        { 10, 26, 254, 100 });
+    btnBasic = addButton(gbSwitch, QStringLiteral("Basic"), QStringLiteral("btnBasic"),
+        { 10, 28, 112, 60 }, &TfmMenu::btnBasicClick);
+    btnAdvanced = addButton(gbSwitch, QStringLiteral("Advanced"), QStringLiteral("btnAdvanced"),
+        { 132, 28, 112, 60 }, &TfmMenu::btnAdvancedClick);
+    btnAntennas = addButton(gbDevices, QStringLiteral("Default Antennas"),
+        QStringLiteral("btnAntennas"), { 10, 140, 254, 76 }, &TfmMenu::btnAntennasClick);
+    btnRelayDriver = addButton(gbDevices, QStringLiteral("Relay Controller"),
+        QStringLiteral("btnRelayDriver"), { 10, 230, 254, 76 }, &TfmMenu::btnRelayDriverClick);
+    btnUniController = addButton(gbDevices, QStringLiteral("Universal Controller"),
+        QStringLiteral("btnUniController"), { 10, 320, 254, 76 }, &TfmMenu::btnUniControllerClick);
+}
+
+PanelButton *TfmMenu::addButton(QWidget *parent, const QString &caption, const QString &name,
+    const QRect &designPlace, void (TfmMenu::*handler)())
+{
+    auto *button = new PanelButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(scaled(designPlace.x()), scaled(designPlace.y()),
+        scaled(designPlace.width()), scaled(designPlace.height()));
+    connect(button, &PanelButton::clicked, this, handler);
+    return button;
+}
+
+QGroupBox *TfmMenu::addGroup(
+    QWidget *parent, const QString &caption, const QString &name, const QRect &designPlace)
+{
+    auto *group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setGeometry(scaled(designPlace.x()), scaled(designPlace.y()),
+        scaled(designPlace.width()), scaled(designPlace.height()));
+    return group;
+}
+
+void TfmMenu::style(PanelButton *button, TGradient gradient) const
+{
+    StyleButton(button, gradient, m_station.AppWidth);
+}
+
+void TfmMenu::setMainWindow(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    // Modal to the main window alone, so the communications window stays usable beside it.
+    setParent(mainWindow, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    CentreOnShow(this, mainWindow);
+}
+
+void TfmMenu::reject()
+{
+    done(mrClose);
+}
+
+void TfmMenu::showEvent(QShowEvent *event)
+{
+    DesignWindow::showEvent(event);
+    FormShow();
+}
+
+// The file's values only colour the buttons; the station keeps its own until a press.
+void TfmMenu::FormShow()
+{
+    const IniFile ini(m_station.IniFileName);
+    ShowOpMode(ini.ReadBool(Main, QStringLiteral("MacroMode"), false));
+    ShowWindowSize(ini.ReadInteger(Main, QStringLiteral("AppWidth"), 600));
+    ShowTouchMode(ini.ReadBool(Main, QStringLiteral("Touchscreen"), false));
+    ShowDualMode();
+}
+
+void TfmMenu::ShowOpMode(bool macroMode)
+{
+    btnTarget->setVisible(!macroMode);
+    btnAntennas->setVisible(!macroMode);
+    style(btnDirectMode, macroMode ? GradientGrey : GradientGreen);
+    style(btnMacroMode, macroMode ? GradientGreen : GradientGrey);
+    btnMacros->setText(macroMode ? QStringLiteral("Macros") : QStringLiteral("Controllers"));
+}
+
+void TfmMenu::ShowWindowSize(int width)
+{
+    for (PanelButton *button : { btn480, btn800, btn1024, btn1280 })
+        style(button, button->tag() == width ? GradientOrange : GradientGrey);
+}
+
+void TfmMenu::ShowTouchMode(bool on)
+{
+    style(btnTouch, on ? GradientGreen : GradientGrey);
+}
+
+void TfmMenu::ShowDualMode()
+{
+    style(btnDual, m_station.DualMode ? GradientBlue : GradientGrey);
+    btnRadios->setVisible(!m_station.DualMode);
+}
+
+void TfmMenu::saveMainKey(const std::function<void(IniFile &)> &write)
+{
+    IniFile ini(m_station.IniFileName);
+    write(ini);
+    if (!ini.Save() && m_dialogs)
+        m_dialogs->ShowError(ini.errorString());
+}
+
+void TfmMenu::setMacroMode(bool on)
+{
+    saveMainKey([on](IniFile &ini) { ini.WriteBool(Main, QStringLiteral("MacroMode"), on); });
+    m_station.MacroMode = on;
+    ShowOpMode(on);
+}
+
+void TfmMenu::btnSimpleModeClick()
+{
+    setMacroMode(false);
+}
+
+void TfmMenu::btnMacroModeClick()
+{
+    setMacroMode(true);
+}
+
+void TfmMenu::btnDualClick()
+{
+    m_station.DualMode = !m_station.DualMode;
+    saveMainKey([this](IniFile &ini) {
+        ini.WriteBool(Main, QStringLiteral("DualMode"), m_station.DualMode);
+    });
+    ShowDualMode();
+}
+
+void TfmMenu::btnTouchClick()
+{
+    m_station.Touchscreen = !m_station.Touchscreen;
+    saveMainKey([this](IniFile &ini) {
+        ini.WriteBool(Main, QStringLiteral("Touchscreen"), m_station.Touchscreen);
+    });
+    ShowTouchMode(m_station.Touchscreen);
+}
+
+// The new width styles buttons from now on; window sizes change only at the next start.
+void TfmMenu::btn480Click()
+{
+    const auto *button = qobject_cast<const PanelButton *>(sender());
+    if (!button)
+        return;
+    m_station.AppWidth = button->tag();
+    ShowWindowSize(m_station.AppWidth);
+    saveMainKey([this](IniFile &ini) {
+        ini.WriteInteger(Main, QStringLiteral("AppWidth"), m_station.AppWidth);
+    });
+    if (m_dialogs)
+        m_dialogs->ShowNotice(
+            QStringLiteral("Program must be restarted for new size to be applied"));
+}
+
+void TfmMenu::btnCommClick()
+{
+    if (!m_windows.comm)
+        return;
+    m_windows.comm->show();
+    m_windows.comm->raise();
+    m_windows.comm->activateWindow();
+}
+
+void TfmMenu::btnRadiosClick()
+{
+    showModal(m_windows.radios);
+}
+
+void TfmMenu::btnMacrosClick()
+{
+    showModal(m_windows.macros);
+}
+
+void TfmMenu::btnStatusClick()
+{
+    showModal(m_windows.present);
+}
+
+void TfmMenu::btnTargetClick()
+{
+    showModal(m_windows.devices);
+}
+
+void TfmMenu::btnAntennasClick()
+{
+    showModal(m_windows.antennas);
+}
+
+void TfmMenu::btnRelayDriverClick()
+{
+    showModal(m_windows.relayConfig);
+}
+
+void TfmMenu::btnUniControllerClick()
+{
+    showModal(m_windows.uniController);
+}
+
+void TfmMenu::openSwitchConfig(TConfigMode mode)
+{
+    if (!m_windows.switchConfig)
+        return;
+    m_windows.switchConfig->SetConfigMode(mode);
+    m_windows.switchConfig->exec();
+}
+
+void TfmMenu::btnBasicClick()
+{
+    openSwitchConfig(cmBasic);
+}
+
+void TfmMenu::btnAdvancedClick()
+{
+    openSwitchConfig(cmAdvanced);
+}
+
+void TfmMenu::btnTerminateClick()
+{
+    if (!m_dialogs
+        || m_dialogs->Ask(QStringLiteral("Do you wish to close the application?"), QString())
+            != mrYes)
+        return;
+    done(mrClose);
+    if (m_mainWindow)
+        m_mainWindow->close();
 }
