@@ -1,9 +1,182 @@
 #include "link/ui/commwindow.h"
 
+#include "link/devicelink.h"
+#include "station/dialogs.h"
 #include "station/station.h"
+#include "widgets/colors.h"
+#include "widgets/lamp.h"
+#include "widgets/panelbutton.h"
+#include "widgets/styling.h"
 
-TfmComm::TfmComm(Station &station, QWidget *parent)
-    : DesignWindow(QStringLiteral("Communications"), { 264, 403 }, 0x353353, station.ScalePercent, parent)
-    , m_station(station)
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr uint32_t WindowColour = 0x353353;
+constexpr uint32_t PortTextColour = 0x90F0F0;
+
+struct LampLook
 {
+    uint32_t colour;
+    const char *caption;
+};
+
+LampLook lampLook(int state)
+{
+    switch (state) {
+    case lsConnecting:
+        return { 0x90F0F0, "Connecting..." };
+    case lsConnected:
+        return { 0xA0E0A0, "Connected" };
+    default:
+        return { ColorRed, "Disconected" };
+    }
+}
+
+} // namespace
+
+TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
+    : DesignWindow(
+        QStringLiteral("Communications"), { 264, 403 }, WindowColour, station.ScalePercent, parent)
+    , m_station(station)
+    , m_link(link)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    createControls();
+    m_link.setStateObserver([this](TLinkState state) { showLinkState(state); });
+    ComListBox->addItems(m_link.portNames());
+    m_link.OpenSavedPort();
+    showLegacy();
+    lblPort->setText(m_link.portLabel());
+    Timer1.setInterval(LinkTickMs);
+    connect(&Timer1, &QTimer::timeout, this, &TfmComm::Timer1Timer);
+    Timer1.start();
+}
+
+// The link outlives the windows; it must not call into this one once it is gone.
+TfmComm::~TfmComm()
+{
+    m_link.setStateObserver({});
+}
+
+void TfmComm::createControls()
+{
+    ledComm = new Lamp(QStringLiteral("Network"), this);
+    ledComm->setGeometry(scaled(12), scaled(10), scaled(240), scaled(30));
+
+    lblPort = new QLabel(QStringLiteral("Port"), this);
+    lblPort->setGeometry(scaled(12), scaled(48), scaled(240), scaled(20));
+    QPalette text = lblPort->palette();
+    text.setColor(QPalette::WindowText, ToQColor(PortTextColour));
+    lblPort->setPalette(text);
+
+    ComListBox = new QListWidget(this);
+    ComListBox->setGeometry(scaled(12), scaled(74), scaled(196), scaled(218));
+    connect(ComListBox, &QListWidget::itemClicked, this, &TfmComm::ComListBoxClick);
+
+    udUp = new QToolButton(this);
+    udUp->setArrowType(Qt::UpArrow);
+    udUp->setGeometry(scaled(216), scaled(74), scaled(36), scaled(36));
+    connect(
+        udUp, &QToolButton::clicked, this, [this] { ListBoxStep(ComListBox, TStepDirection::Up); });
+    udDown = new QToolButton(this);
+    udDown->setArrowType(Qt::DownArrow);
+    udDown->setGeometry(scaled(216), scaled(112), scaled(36), scaled(36));
+    connect(udDown, &QToolButton::clicked, this,
+        [this] { ListBoxStep(ComListBox, TStepDirection::Down); });
+
+    btnLegacy = new PanelButton(QStringLiteral("Legacy"), this);
+    btnLegacy->setTag(1);
+    btnLegacy->setGeometry(scaled(12), scaled(302), scaled(240), scaled(40));
+    connect(btnLegacy, &PanelButton::clicked, this, &TfmComm::btnLegacyClick);
+
+    btnApply = new QPushButton(QStringLiteral("Apply"), this);
+    btnApply->setGeometry(scaled(12), scaled(354), scaled(114), scaled(38));
+    connect(btnApply, &QPushButton::clicked, this, &TfmComm::ComListBoxClick);
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setGeometry(scaled(138), scaled(354), scaled(114), scaled(38));
+    connect(btnClose, &QPushButton::clicked, this, &TfmComm::btnCloseClick);
+}
+
+void TfmComm::setMainWindow(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    mainWindow->installEventFilter(this);
+}
+
+void TfmComm::ComListBoxClick()
+{
+    const QListWidgetItem *item = ComListBox->currentItem();
+    const bool selected = item && item->isSelected();
+    m_link.ApplyPortChoice(selected ? std::optional(item->text()) : std::nullopt);
+    lblPort->setText(m_link.portLabel());
+}
+
+void TfmComm::btnLegacyClick()
+{
+    m_link.ToggleLegacy();
+    showLegacy();
+}
+
+void TfmComm::btnCloseClick()
+{
+    done(mrClose);
+}
+
+void TfmComm::reject()
+{
+    btnCloseClick();
+}
+
+void TfmComm::Timer1Timer()
+{
+    FillPortList();
+    m_link.onLinkTick();
+}
+
+// Only a change in the number of ports refills the list, so a selection survives the ticks.
+void TfmComm::FillPortList()
+{
+    const QStringList names = m_link.portNames();
+    if (names.size() + 1 == ComListBox->count())
+        return;
+    ComListBox->clear();
+    ComListBox->addItem(DeviceLink::DisableEntry);
+    ComListBox->addItems(names);
+}
+
+void TfmComm::CloseLink()
+{
+    Timer1.stop();
+    m_link.CloseLink();
+}
+
+void TfmComm::showLinkState(int state)
+{
+    const LampLook look = lampLook(state);
+    ledComm->setColor(look.colour);
+    ledComm->setText(QString::fromLatin1(look.caption));
+}
+
+void TfmComm::showLegacy()
+{
+    StyleButton(btnLegacy, m_link.legacy() ? GradientOrange : GradientGrey, m_station.AppWidth);
+}
+
+bool TfmComm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mainWindow && event->type() == QEvent::Close)
+        CloseLink();
+    return DesignWindow::eventFilter(watched, event);
+}
+
+void TfmComm::showEvent(QShowEvent *event)
+{
+    if (m_mainWindow)
+        CentreOver(this, m_mainWindow);
+    DesignWindow::showEvent(event);
 }

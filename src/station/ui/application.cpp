@@ -8,6 +8,9 @@
 #include "config/ui/relayconfigwindow.h"
 #include "config/ui/switchconfigwindow.h"
 #include "config/ui/unicontrollerwindow.h"
+#include "link/devicelink.h"
+#include "link/eventpump.h"
+#include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
 #include "station/station.h"
 #include "station/ui/confirmwindow.h"
@@ -20,17 +23,23 @@
 #include "station/ui/notifierwindow.h"
 #include "station/ui/presentwindow.h"
 
-template <typename Window> std::unique_ptr<Window> Application::create(Station &station)
+template <typename Window, typename... Links>
+std::unique_ptr<Window> Application::create(Station &station, Links &...links)
 {
-    auto window = std::make_unique<Window>(station);
+    auto window = std::make_unique<Window>(station, links...);
     m_windows.append(window.get());
     return window;
 }
 
 Application::Application(Station &station)
+    : m_transport(std::make_unique<SerialTransport>())
+    , m_eventPump(std::make_unique<QtEventPump>())
+    , m_link(std::make_unique<DeviceLink>(station, *m_transport, *m_eventPump))
 {
     m_fmMain = create<TfmMain>(station);
-    m_fmComm = create<TfmComm>(station);
+    m_fmMain->setLink(*m_link);
+    m_fmComm = create<TfmComm>(station, *m_link);
+    m_fmComm->setMainWindow(m_fmMain.get());
     m_fmMacros = create<TfmMacros>(station);
     m_fmKeyboard = create<TfmKeyboard>(station);
     m_fmSwitchConfig = create<TfmSwitchConfig>(station);

@@ -8,7 +8,10 @@
 #include <memory>
 
 struct Station;
+class DeviceLink;
 class Dialogs;
+class IEventPump;
+class SerialTransport;
 class IDialogs;
 class QWidget;
 class TfmMain;
@@ -36,14 +39,21 @@ public:
     ~Application();
 
     TfmMain &fmMain() { return *m_fmMain; }
+    // The device link, made before the windows; received packets wait for its receiver.
+    DeviceLink &link() { return *m_link; }
     // The operator dialogs on the real windows, for the windows that need them.
     IDialogs &dialogs();
     // Every window in the order it was made.
     const QList<QWidget *> &windows() const { return m_windows; }
 
 private:
-    template <typename Window> std::unique_ptr<Window> create(Station &station);
+    template <typename Window, typename... Links>
+    std::unique_ptr<Window> create(Station &station, Links &...links);
 
+    // The link goes after every window that uses it.
+    std::unique_ptr<SerialTransport> m_transport;
+    std::unique_ptr<IEventPump> m_eventPump;
+    std::unique_ptr<DeviceLink> m_link;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;

@@ -1,0 +1,137 @@
+#include "link/ui/commwindow.h"
+#include "linkfixture.h"
+#include "widgets/lamp.h"
+#include "widgets/panelbutton.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+} // namespace
+
+class TestCommWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noPortSaved();
+    void savedPortLampFollowsTheLink();
+    void upDownMovesWithoutOpeningAndApplyOpens();
+    void listRefillsOnlyWhenThePortCountChanges();
+    void legacyButtonShowsTheSpeed();
+    void closingTheMainWindowClosesTheLink();
+};
+
+void TestCommWindow::noPortSaved()
+{
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0" });
+    TfmComm window(f.station, f.link);
+    QCOMPARE(window.ledComm->text(), "Disconected");
+    QCOMPARE(window.ledComm->color(), 0x0000FFu);
+    QCOMPARE(window.lblPort->text(), "Port");
+    QCOMPARE(entries(window.ComListBox), QStringList({ "/dev/ttyUSB0" }));
+    window.Timer1Timer();
+    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
+    QVERIFY(f.transport.writes().isEmpty());
+}
+
+void TestCommWindow::savedPortLampFollowsTheLink()
+{
+    LinkFixture f;
+    f.settings.write("[Comm]\nUsbPort=/dev/ttyUSB0\n");
+    f.transport.addHiddenDevice("/dev/ttyUSB0");
+    TfmComm window(f.station, f.link);
+    QCOMPARE(window.ledComm->text(), "Connecting...");
+    QCOMPARE(window.ledComm->color(), 0x90F0F0u);
+    QCOMPARE(window.lblPort->text(), "Using /dev/ttyUSB0");
+    window.Timer1Timer();
+    QCOMPARE(f.transport.written(), QList<QByteArray>({ "[LINK]\r" }));
+    f.transport.deliver("[LINKOK]\r");
+    QCOMPARE(window.ledComm->text(), "Connected");
+    QCOMPARE(window.ledComm->color(), 0xA0E0A0u);
+}
+
+void TestCommWindow::upDownMovesWithoutOpeningAndApplyOpens()
+{
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
+    TfmComm window(f.station, f.link);
+    window.Timer1Timer();
+    window.ComListBox->setCurrentRow(0);
+    QTest::mouseClick(window.udDown, Qt::LeftButton);
+    QTest::mouseClick(window.udDown, Qt::LeftButton);
+    QTest::mouseClick(window.udDown, Qt::LeftButton);
+    QCOMPARE(window.ComListBox->currentRow(), 2);
+    QTest::mouseClick(window.udUp, Qt::LeftButton);
+    QCOMPARE(window.ComListBox->currentRow(), 1);
+    QCOMPARE(f.transport.openCount(), 0);
+    QTest::mouseClick(window.btnApply, Qt::LeftButton);
+    QVERIFY(f.transport.isOpen());
+    QCOMPARE(f.transport.device(), "/dev/ttyUSB0");
+    QCOMPARE(window.lblPort->text(), "Using /dev/ttyUSB0");
+    QCOMPARE(window.ledComm->text(), "Connecting...");
+
+    window.ComListBox->setCurrentRow(0);
+    QTest::mouseClick(window.btnApply, Qt::LeftButton);
+    QVERIFY(!f.transport.isOpen());
+    QCOMPARE(window.lblPort->text(), "Disabled");
+    QCOMPARE(window.ledComm->text(), "Disconected");
+}
+
+void TestCommWindow::listRefillsOnlyWhenThePortCountChanges()
+{
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0" });
+    TfmComm window(f.station, f.link);
+    window.Timer1Timer();
+    f.transport.setPorts({ "/dev/ttyACM0" });
+    window.Timer1Timer();
+    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
+    f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
+    window.Timer1Timer();
+    QCOMPARE(
+        entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0", "/dev/ttyUSB1" }));
+    f.transport.setPorts({});
+    window.Timer1Timer();
+    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable" }));
+}
+
+void TestCommWindow::legacyButtonShowsTheSpeed()
+{
+    LinkFixture f;
+    TfmComm window(f.station, f.link);
+    QCOMPARE(window.btnLegacy->gradient(), GradientGrey);
+    QTest::mouseClick(window.btnLegacy, Qt::LeftButton);
+    QCOMPARE(window.btnLegacy->gradient(), GradientOrange);
+    QVERIFY(f.link.legacy());
+    QTest::mouseClick(window.btnLegacy, Qt::LeftButton);
+    QCOMPARE(window.btnLegacy->gradient(), GradientGrey);
+}
+
+void TestCommWindow::closingTheMainWindowClosesTheLink()
+{
+    LinkFixture f;
+    f.startWithOpenPort();
+    QWidget mainWindow;
+    TfmComm window(f.station, f.link);
+    window.setMainWindow(&mainWindow);
+    QVERIFY(window.Timer1.isActive());
+    mainWindow.show();
+    mainWindow.close();
+    QVERIFY(!window.Timer1.isActive());
+    QVERIFY(!f.transport.isOpen());
+}
+
+QTEST_MAIN(TestCommWindow)
+#include "tst_commwindow.moc"
