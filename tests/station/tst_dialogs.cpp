@@ -1,5 +1,10 @@
 #include "controls.h"
 #include "dialogwindows.h"
+#include "fakemainview.h"
+#include "link/commands.h"
+#include "recordingsender.h"
+#include "station/panels.h"
+#include "station/stationcore.h"
 #include "whenshown.h"
 
 #include <QLabel>
@@ -27,6 +32,7 @@ private slots:
     void askAnswers_data();
     void askAnswers();
     void errorReturnsAtOnceAndSecondReplacesText();
+    void invalidDataReportReturnsAtOnce();
     void noticeClosesAfterAboutOneAndThreeQuarterSeconds();
     void secondNoticeReplacesTextAndRestartsCount();
 };
@@ -90,6 +96,24 @@ void TestDialogs::errorReturnsAtOnceAndSecondReplacesText()
 
     press(windows.error, "BitBtn1");
     QVERIFY(!windows.error.isVisible());
+}
+
+void TestDialogs::invalidDataReportReturnsAtOnce()
+{
+    DialogWindows windows;
+    windows.station.AppRunning = true;
+    RecordingSender sender;
+    FakeMainView view;
+    ControllerPanels panels { windows.station, sender };
+    StationCore core { windows.station, sender, view, windows.dialogs, panels };
+    WhenShown closeIfWaiting(
+        windows.error, [] {}, 0);
+
+    core.ProcessPacket(TNetPacket { CmdInvalidData, 0, 0x21, 0, {} });
+    core.ProcessPacket(TNetPacket { CmdInvalidData, 0, 0x22, 0, {} });
+
+    QVERIFY(windows.error.isVisible());
+    QCOMPARE(windows.error.text(), QString("Invalid data"));
 }
 
 void TestDialogs::noticeClosesAfterAboutOneAndThreeQuarterSeconds()
