@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace {
 
 const QString LowerLetters = QStringLiteral("qwertyuiopasdfghjklzxcvbnm");
@@ -100,57 +102,60 @@ TfmKeyboard::TfmKeyboard(Station &station, QWidget *parent)
     panelColours.setColor(QPalette::Window, ToQColor(0x400000));
     Panel1->setPalette(panelColours);
 
-    const int left = 14;
+    createKeys();
+    RefreshKeys();
+}
+
+// Keys sit on a grid of KeyPitch; the home row is indented by half a key.
+QPoint TfmKeyboard::keyPlace(int row, qreal column)
+{
+    return { 14 + qRound(column * KeyPitch), 6 + row * KeyPitch };
+}
+
+void TfmKeyboard::createKeys()
+{
     const QString digits = QStringLiteral("1234567890");
     for (int i = 0; i < digits.size(); ++i)
-        addCharacterKey(
-            digits.mid(i, 1), QStringLiteral("CDButton%1").arg(i + 2), left + i * KeyPitch, 6);
-    for (int i = 1; i <= 26; ++i) {
-        const int row = i <= 10 ? 0 : (i <= 19 ? 1 : 2);
-        const int column = i <= 10 ? i - 1 : (i <= 19 ? i - 11 : i - 20 + 1);
-        const int rowLeft = row == 1 ? left + KeyPitch / 2 : left;
-        LetterKeys[i] = addCharacterKey(LowerLetters.mid(i - 1, 1), QStringLiteral("btn%1").arg(i),
-            rowLeft + column * KeyPitch, 6 + (row + 1) * KeyPitch);
+        addCharacterKey(digits.mid(i, 1), QStringLiteral("CDButton%1").arg(i + 2), keyPlace(0, i));
+    // Letter rows: first letter index (1-based), last letter index, first column.
+    const std::array<std::tuple<int, int, qreal>, 3> letterRows { { { 1, 10, 0.0 }, { 11, 19, 0.5 },
+        { 20, 26, 1.0 } } };
+    for (int row = 0; row < 3; ++row) {
+        const auto [first, last, column] = letterRows[row];
+        for (int i = first; i <= last; ++i)
+            LetterKeys[i] = addCharacterKey(LowerLetters.mid(i - 1, 1),
+                QStringLiteral("btn%1").arg(i), keyPlace(row + 1, column + i - first));
     }
-    addCharacterKey(QStringLiteral("-"), QStringLiteral("btn28"),
-        left + KeyPitch / 2 + 9 * KeyPitch, 6 + 2 * KeyPitch);
-    addCharacterKey(
-        QStringLiteral("/"), QStringLiteral("btn27"), left + 8 * KeyPitch, 6 + 3 * KeyPitch);
-    addCharacterKey(
-        QStringLiteral("."), QStringLiteral("btn29"), left + 9 * KeyPitch, 6 + 3 * KeyPitch);
+    addCharacterKey(QStringLiteral("-"), QStringLiteral("btn28"), keyPlace(2, 9.5));
+    addCharacterKey(QStringLiteral("/"), QStringLiteral("btn27"), keyPlace(3, 8));
+    addCharacterKey(QStringLiteral("."), QStringLiteral("btn29"), keyPlace(3, 9));
 
-    btnShift = addKey(QString(), QStringLiteral("btnShift"), left, 6 + 3 * KeyPitch);
+    btnShift = addKey(QString(), QStringLiteral("btnShift"), keyPlace(3, 0));
     btnShift->setStyleSheet(BlackKey);
     connect(btnShift, &QPushButton::clicked, this, &TfmKeyboard::btnShiftClick);
 
-    btnDelete
-        = addKey(QString(), QStringLiteral("btnDelete"), left + 10 * KeyPitch, 6 + 3 * KeyPitch);
+    btnDelete = addKey(QString(), QStringLiteral("btnDelete"), keyPlace(3, 10));
     btnDelete->setStyleSheet(BlackKey);
     btnDelete->setIcon(deleteGlyph(scaled(40)));
     btnDelete->setIconSize(QSize(scaled(40), scaled(40)));
     connect(btnDelete, &QPushButton::clicked, this, &TfmKeyboard::btnDeleteClick);
 
-    const int bottom = 6 + 4 * KeyPitch;
-    BitBtn2
-        = addKey(QStringLiteral("OK"), QStringLiteral("BitBtn2"), left, bottom, 2 * KeyPitch - 6);
+    BitBtn2 = addKey(QStringLiteral("OK"), QStringLiteral("BitBtn2"), keyPlace(4, 0), 2);
     BitBtn2->setDefault(true);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrOk); });
-    btnSpace = addKey(QStringLiteral("Space"), QStringLiteral("btnSpace"), left + 2 * KeyPitch,
-        bottom, 7 * KeyPitch - 6);
+    btnSpace = addKey(QStringLiteral("Space"), QStringLiteral("btnSpace"), keyPlace(4, 2), 7);
     connect(btnSpace, &QPushButton::clicked, this, &TfmKeyboard::btnSpaceClick);
-    BitBtn1 = addKey(QStringLiteral("Cancel"), QStringLiteral("BitBtn1"), left + 9 * KeyPitch,
-        bottom, 2 * KeyPitch - 6);
+    BitBtn1 = addKey(QStringLiteral("Cancel"), QStringLiteral("BitBtn1"), keyPlace(4, 9), 2);
     connect(BitBtn1, &QPushButton::clicked, this, &TfmKeyboard::reject);
-
-    RefreshKeys();
 }
 
 QPushButton *TfmKeyboard::addKey(
-    const QString &caption, const QString &name, int left, int top, int width)
+    const QString &caption, const QString &name, QPoint designPlace, int widthInKeys)
 {
     auto *key = new QPushButton(caption, Panel1);
     key->setObjectName(name);
-    key->setGeometry(scaled(left), scaled(top), scaled(width), scaled(KeySize));
+    key->setGeometry(scaled(designPlace.x()), scaled(designPlace.y()),
+        scaled(widthInKeys * KeyPitch - (KeyPitch - KeySize)), scaled(KeySize));
     key->setFocusPolicy(Qt::NoFocus);
     key->setAutoDefault(false);
     key->setStyleSheet(SkyBlueKey);
@@ -161,9 +166,9 @@ QPushButton *TfmKeyboard::addKey(
 }
 
 QPushButton *TfmKeyboard::addCharacterKey(
-    const QString &caption, const QString &name, int left, int top)
+    const QString &caption, const QString &name, QPoint designPlace)
 {
-    QPushButton *key = addKey(caption, name, left, top);
+    QPushButton *key = addKey(caption, name, designPlace);
     connect(key, &QPushButton::clicked, this, [this, key] { btn1Click(key); });
     return key;
 }

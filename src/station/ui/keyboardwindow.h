@@ -46,9 +46,11 @@ private:
     void btnShiftClick();
     void RefreshKeys();
 
+    void createKeys();
+    static QPoint keyPlace(int row, qreal column);
     QPushButton *addKey(
-        const QString &caption, const QString &name, int left, int top, int width = 64);
-    QPushButton *addCharacterKey(const QString &caption, const QString &name, int left, int top);
+        const QString &caption, const QString &name, QPoint designPlace, int widthInKeys = 1);
+    QPushButton *addCharacterKey(const QString &caption, const QString &name, QPoint designPlace);
 
     Station &m_station;
     TfmInput *m_input = nullptr;
