@@ -41,6 +41,7 @@ QStringList SortedPortNames(QStringList paths)
 
 SerialTransport::SerialTransport(QObject *parent)
     : QObject(parent)
+    , m_port(this)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
@@ -51,7 +52,7 @@ SerialTransport::SerialTransport(QObject *parent)
 
 bool SerialTransport::open(const QString &device, int baudRate)
 {
-    m_port.close();
+    close();
     m_port.setPortName(device);
     m_port.setBaudRate(baudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -61,9 +62,11 @@ bool SerialTransport::open(const QString &device, int baudRate)
     return m_port.open(QIODevice::ReadWrite);
 }
 
+// QSerialPort reports closing a closed port as an error.
 void SerialTransport::close()
 {
-    m_port.close();
+    if (m_port.isOpen())
+        m_port.close();
 }
 
 bool SerialTransport::isOpen() const
@@ -79,7 +82,7 @@ void SerialTransport::setBaudRate(int baudRate)
 void SerialTransport::write(const QByteArray &bytes)
 {
     if (m_port.write(bytes) != bytes.size())
-        m_port.close();
+        close();
 }
 
 QStringList SerialTransport::availablePorts()
@@ -115,6 +118,6 @@ void SerialTransport::onError(QSerialPort::SerialPortError error)
 {
     const bool portFailed = error == QSerialPort::ReadError || error == QSerialPort::WriteError
         || error == QSerialPort::ResourceError;
-    if (portFailed && m_port.isOpen())
-        m_port.close();
+    if (portFailed)
+        close();
 }
