@@ -22,9 +22,11 @@ constexpr qsizetype ChannelMarker = 9;
 constexpr qsizetype DataMarker = 12;
 constexpr qsizetype FirstDataDigit = 13;
 
+// A missing second digit counts as 0: an 8-character line has no last digit of its source.
 uint8_t byteAt(QByteArrayView line, qsizetype position)
 {
-    return HexPairToByte(line[position], line[position + 1]);
+    const char low = position + 1 < line.size() ? line[position + 1] : '0';
+    return HexPairToByte(line[position], low);
 }
 
 } // namespace

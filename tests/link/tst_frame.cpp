@@ -99,6 +99,7 @@ void TestFrame::malformedLinesDecodeToNothing_data()
     QTest::newRow("no H") << QByteArray("[T13R0011X00M01]");
     QTest::newRow("no M") << QByteArray("[T13R0011H00X01]");
     QTest::newRow("too short for source") << QByteArray("[T13R00");
+    QTest::newRow("source without its last digit") << QByteArray("[T13R001");
     QTest::newRow("keep-alive answer with a blank") << QByteArray("[LINKOK] ");
 }
 
