@@ -76,13 +76,8 @@ void DeviceLink::transmit(const QByteArray &text)
 void DeviceLink::SerialRxData(const QByteArray &bytes)
 {
     m_rx.append(bytes);
-    while (const auto line = m_rx.takeLine()) {
-        try {
-            handleLine(*line);
-        } catch (...) {
-            // A fault in one report must not stop the reception of the next.
-        }
-    }
+    while (const auto line = m_rx.takeLine())
+        handleLine(*line);
 }
 
 void DeviceLink::handleLine(const QByteArray &line)
@@ -100,10 +95,15 @@ void DeviceLink::handleLine(const QByteArray &line)
     dispatch(*packet);
 }
 
+// Packets arrive from Qt slots (received data, the link timer): a fault in one report must
+// neither cross the event loop nor stop the reception of the next.
 void DeviceLink::dispatch(const TNetPacket &packet)
 {
-    if (m_receiver)
+    if (!m_receiver)
+        return;
+    try {
         m_receiver->HandlePacket(packet);
+    } catch (...) { }
 }
 
 void DeviceLink::SetLinkState(TLinkState state)

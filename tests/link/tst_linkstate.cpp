@@ -37,6 +37,7 @@ private slots:
     void legacySpeedAppliesAtEveryOpen();
     void faultyReportDoesNotStopLaterLines();
     void nestedDeliveryKeepsLinesWholeAndInOrder();
+    void faultOnTheLinkTickStaysInside();
     void closedLinkNoLongerTicks();
 };
 
@@ -192,6 +193,15 @@ void TestLinkState::nestedDeliveryKeepsLinesWholeAndInOrder()
     for (const TNetPacket &packet : f.dispatcher.packets)
         order.append(packet.Source);
     QCOMPARE(order, QList<int>({ 0x31, 0x32, 0x34, 0x33 }));
+}
+
+void TestLinkState::faultOnTheLinkTickStaysInside()
+{
+    LinkFixture f;
+    f.startWithOpenPort();
+    f.dispatcher.onPacket = [](const TNetPacket &) { throw std::runtime_error("handler fault"); };
+    f.loop.runFor(301 * LinkFixture::LinkTickMs);
+    QCOMPARE(f.link.linkState(), lsDisconnected);
 }
 
 void TestLinkState::closedLinkNoLongerTicks()
