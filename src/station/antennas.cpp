@@ -86,7 +86,7 @@ bool StationCore::RenameAntenna(int antenna)
         QStringLiteral("Switch-%1").arg(sw), QStringLiteral("Antenna-%1").arg(antenna), entry);
     if (!ini.Save())
         m_dialogs.ShowError(ini.errorString());
-    m_view.LoadSettings();
+    m_view.ReloadSettings();
     return true;
 }
 
@@ -112,8 +112,7 @@ void StationCore::MultiSelectTap()
         return;
     }
     m_station.MultiSelect = !m_station.MultiSelect;
-    m_view.StyleButton(
-        MainButton::MultiSelect, 0, m_station.MultiSelect ? GradientRed : GradientGrey);
+    m_view.SetLook(MainButton::MultiSelect, 0, m_station.MultiSelect ? GradientRed : GradientGrey);
 }
 
 // A preset is the radio's RX choice too; its button stays lit until the program ends.
@@ -123,7 +122,7 @@ void StationCore::RxAntennaTap(MainButton set, int number)
     if (!radio || !IsAntenna(number))
         return;
     radio->RxAnt = static_cast<uint16_t>(number);
-    m_view.StyleButton(set, number, GradientYellow);
+    m_view.SetLook(set, number, GradientYellow);
     ShowRxAntenna();
     m_station.PollHoldoff = 0;
 }
@@ -131,16 +130,16 @@ void StationCore::RxAntennaTap(MainButton set, int number)
 void StationCore::ShowRxAntenna()
 {
     for (int i = 1; i <= AntennaCount; ++i)
-        m_view.StyleButton(MainButton::RxAntenna, i, GradientGrey);
+        m_view.SetLook(MainButton::RxAntenna, i, GradientGrey);
     if (const TRadioData *radio = m_station.currentRadioData(); radio && IsAntenna(radio->RxAnt))
-        m_view.StyleButton(MainButton::RxAntenna, radio->RxAnt, GradientYellow);
+        m_view.SetLook(MainButton::RxAntenna, radio->RxAnt, GradientYellow);
 }
 
 void StationCore::PresetsTap()
 {
     m_presetPanelVisible = !m_presetPanelVisible;
     m_view.ShowPresetPanel(m_presetPanelVisible);
-    m_view.StyleButton(MainButton::Presets, 0, m_presetPanelVisible ? GradientBlue : GradientGrey);
+    m_view.SetLook(MainButton::Presets, 0, m_presetPanelVisible ? GradientBlue : GradientGrey);
 }
 
 void StationCore::RelayAddrTap()
@@ -152,8 +151,8 @@ void StationCore::RelayAddrTap()
     }
     m_ledStrip = LedStrip::Relays;
     m_view.ShowLedStrip(m_ledStrip);
-    m_view.StyleButton(MainButton::SwitchAddr, 0, GradientGrey);
-    m_view.StyleButton(MainButton::RelayAddr, 0, GradientBlue);
+    m_view.SetLook(MainButton::SwitchAddr, 0, GradientGrey);
+    m_view.SetLook(MainButton::RelayAddr, 0, GradientBlue);
     ShowRelayLeds();
 }
 
@@ -179,7 +178,7 @@ void StationCore::ResetAntennaButtons(int group)
     if (group != 1 && group != 2)
         return;
     for (int a = 1; a <= AntennaCount; ++a)
-        m_view.StyleButton(AntennaGroup(group), a, GradientGrey);
+        m_view.SetLook(AntennaGroup(group), a, GradientGrey);
 }
 
 void StationCore::ClearAntennaLeds()
@@ -235,7 +234,7 @@ void StationCore::PaintConflicts(
             continue;
         if (clearGroup)
             ResetAntennaButtons(group);
-        m_view.StyleButton(AntennaGroup(group), a, GradientRed);
+        m_view.SetLook(AntennaGroup(group), a, GradientRed);
         if (lamps)
             m_view.SetLamp(MainLamp::Antenna, a, ColorRed);
         if (!m_station.MacroMode)
@@ -252,6 +251,6 @@ void StationCore::PaintSelection(int group, uint16_t selected, bool lamps)
         if (on && lamps)
             m_view.SetLamp(MainLamp::Antenna, a, ColorLampSelected);
         if (!m_station.MacroMode)
-            m_view.StyleButton(AntennaGroup(group), a, on ? selectedLook : GradientGrey);
+            m_view.SetLook(AntennaGroup(group), a, on ? selectedLook : GradientGrey);
     }
 }

@@ -107,7 +107,7 @@ void StationCore::HandleRadioBand(const TNetPacket &packet)
     const TGradient look = BandUsedByOtherRadio(r, band) ? GradientRed
         : r == m_station.CurrentRadio                    ? GradientYellowSilver
                                                          : GradientGrey;
-    m_view.StyleButton(MainButton::Radio, r, look);
+    m_view.SetLook(MainButton::Radio, r, look);
     if (m_station.AutoBandChange)
         radio.Auto = true;
     if (radio.Auto)

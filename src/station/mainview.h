@@ -38,7 +38,7 @@ class IMainView
 public:
     virtual ~IMainView() = default;
 
-    virtual void StyleButton(MainButton button, int index, const TGradient &look) = 0;
+    virtual void SetLook(MainButton button, int index, const TGradient &look) = 0;
     virtual void SetCaption(MainButton button, int index, const QString &caption) = 0;
     virtual void SetLamp(MainLamp lamp, int index, uint32_t colour) = 0;
     // Antenna a of both groups gets the name as caption; a non-empty name also decides
@@ -52,5 +52,5 @@ public:
     // The device-presence window's lamps.
     virtual void ShowPresence() = 0;
     // Reads the settings file again and redraws.
-    virtual void LoadSettings() = 0;
+    virtual void ReloadSettings() = 0;
 };

@@ -18,13 +18,13 @@ int StationCore::RadioGroup(int radio) const
 void StationCore::ResetRadioButtons()
 {
     for (int r = 1; r <= RadioCount; ++r)
-        m_view.StyleButton(MainButton::Radio, r, GradientGrey);
+        m_view.SetLook(MainButton::Radio, r, GradientGrey);
 }
 
 void StationCore::ResetBandButtons()
 {
     for (int b = 1; b <= BandCount; ++b)
-        m_view.StyleButton(MainButton::Band, b, GradientGrey);
+        m_view.SetLook(MainButton::Band, b, GradientGrey);
 }
 
 void StationCore::SelectRadio(int r)
@@ -33,7 +33,7 @@ void StationCore::SelectRadio(int r)
         return;
     ResetRadioButtons();
     m_station.CurrentRadio = r;
-    m_view.StyleButton(MainButton::Radio, r, GradientYellowSilver);
+    m_view.SetLook(MainButton::Radio, r, GradientYellowSilver);
     ShowBand(m_station.Radios[r].Band);
     m_station.CurrentSwitch = m_station.targetSwitch(r);
     if (m_station.AutoTrack) {
@@ -60,7 +60,7 @@ void StationCore::ShowAutoButton()
     const TRadioData *radio = m_station.currentRadioData();
     if (!radio)
         return;
-    m_view.StyleButton(MainButton::Auto, 0, radio->Auto ? GradientGreen : GradientRed);
+    m_view.SetLook(MainButton::Auto, 0, radio->Auto ? GradientGreen : GradientRed);
 }
 
 void StationCore::AutoTap()
@@ -116,7 +116,7 @@ void StationCore::ShowBand(int band)
     const TGradient look = BandUsedByOtherRadio(m_station.CurrentRadio, band) ? GradientRed
         : radio->Auto                                                         ? GradientGreen
                                                                               : GradientBlue;
-    m_view.StyleButton(MainButton::Band, band, look);
+    m_view.SetLook(MainButton::Band, band, look);
 }
 
 // Two radios without a band do not share one.
@@ -141,12 +141,12 @@ void StationCore::SwitchAddrTap()
     m_station.AutoTrack = false;
     m_ledStrip = LedStrip::Antennas;
     m_view.ShowLedStrip(m_ledStrip);
-    m_view.StyleButton(MainButton::RelayAddr, 0, GradientGrey);
+    m_view.SetLook(MainButton::RelayAddr, 0, GradientGrey);
     if (m_station.MonitorSwitch == MonitorAutoTrack) {
         m_station.AutoTrack = true;
-        m_view.StyleButton(MainButton::SwitchAddr, 0, GradientGreen);
+        m_view.SetLook(MainButton::SwitchAddr, 0, GradientGreen);
     } else {
-        m_view.StyleButton(MainButton::SwitchAddr, 0, GradientBlue);
+        m_view.SetLook(MainButton::SwitchAddr, 0, GradientBlue);
     }
     ShowSwitchState(m_station.MonitorSwitch);
 }

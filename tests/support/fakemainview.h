@@ -10,7 +10,7 @@
 class FakeMainView : public IMainView
 {
 public:
-    void StyleButton(MainButton button, int index, const TGradient &look) override
+    void SetLook(MainButton button, int index, const TGradient &look) override
     {
         looks[{ button, index }] = look;
     }
@@ -34,7 +34,7 @@ public:
         lastRefresh = refresh;
     }
     void ShowPresence() override { ++presenceShows; }
-    void LoadSettings() override { ++settingsLoads; }
+    void ReloadSettings() override { ++settingsLoads; }
 
     // An element never styled reads as the zero look.
     TGradient look(MainButton button, int index = 0) const
