@@ -1,9 +1,9 @@
 #include "link/serialtransport.h"
 
-#include <QCollator>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -29,13 +29,16 @@ int groupOf(const QString &path)
 
 QStringList SortedPortNames(QStringList paths)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::stable_sort(paths.begin(), paths.end(), [&](const QString &a, const QString &b) {
-        const int groupA = groupOf(a);
-        const int groupB = groupOf(b);
-        return groupA != groupB ? groupA < groupB : collator.compare(a, b) < 0;
-    });
+    // Within a group, by the name before the trailing number, then by that number.
+    const auto key = [](const QString &path) {
+        qsizetype digitsFrom = path.size();
+        while (digitsFrom > 0 && path[digitsFrom - 1].isDigit())
+            --digitsFrom;
+        return std::make_tuple(
+            groupOf(path), path.left(digitsFrom), path.mid(digitsFrom).toLongLong());
+    };
+    std::stable_sort(paths.begin(), paths.end(),
+        [&](const QString &a, const QString &b) { return key(a) < key(b); });
     return paths;
 }
 

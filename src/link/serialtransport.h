@@ -38,5 +38,5 @@ private:
 };
 
 // Serial device paths in the order /dev/rfcomm*, /dev/ttyUSB*, /dev/ttyS*, /dev/ttyACM*,
-// /dev/ttyAM*, then any other, each group in natural order.
+// /dev/ttyAM*, then any other; within a group ttyUSB2 before ttyUSB10.
 QStringList SortedPortNames(QStringList paths);
