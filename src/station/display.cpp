@@ -124,6 +124,7 @@ TDisplayRefresh RefreshDisplay(Station &station, ControllerPanels &panels)
             row = &station.MacroTable[directRow];
         captionAntennaNames(station, refresh);
     }
+    refresh.ButtonsShown = true;
     station.PollHoldoff = 0;
     if (station.MultiSelect)
         return refresh;

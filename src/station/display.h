@@ -47,9 +47,11 @@ struct TDisplayRefresh
 {
     // The antenna group whose eight buttons go grey (1 or 2); 0: nothing at all is redrawn.
     int Group = 0;
-    // New captions per group 1..2 and antenna 1..8; none: the caption stays. Each antenna
-    // button is then hidden when its caption begins with "/" and shown otherwise.
+    // New captions per group 1..2 and antenna 1..8; none: the caption stays.
     std::array<std::array<std::optional<QString>, AntennaCount + 1>, 3> Captions {};
+    // When set, every antenna button of both groups is hidden when its caption begins with
+    // "/" and shown otherwise.
+    bool ButtonsShown = false;
     // Buttons of Group (bit a-1 for antenna a) that take the Macro-mode selection look.
     uint8_t MacroSelection = 0;
 

@@ -130,7 +130,7 @@ void TestDisplay::macroModeWithoutBand()
     QCOMPARE(refresh.MacroSelection, 0);
     for (int a = 1; a <= AntennaCount; ++a)
         QVERIFY(!refresh.Captions[1][a] && !refresh.Captions[2][a]);
-    QVERIFY(!refresh.PanelsRedrawn);
+    QVERIFY(!refresh.ButtonsShown && !refresh.PanelsRedrawn);
     QVERIFY(refresh.PanelCaptions.empty());
     QCOMPARE(f.station.DisplayText[1], QStringLiteral("No antenna"));
     QCOMPARE(f.station.PollHoldoff, 7);

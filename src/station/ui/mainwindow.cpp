@@ -1,8 +1,11 @@
 #include "station/ui/mainwindow.h"
 
+#include "link/packetsender.h"
 #include "station/dialogs.h"
+#include "station/panels.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
+#include "station/ui/controllerpanels.h"
 #include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
@@ -54,6 +57,7 @@ TfmMain::TfmMain(Station &station, QWidget *parent)
     LoadSettings(m_station);
     m_station.ScalePercent = ScaleForWidth(m_station.AppWidth);
     layOut();
+    createControllerPanels();
     const WindowPosition position = LoadWindowPosition(m_station);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.
     move(position.left, position.top);

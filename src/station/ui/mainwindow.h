@@ -8,8 +8,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 struct Station;
+struct TDisplayRefresh;
+class ControllerPanels;
+class ControllerPanelWidgets;
 class IDialogs;
 class IPacketSender;
 class Lamp;
@@ -23,6 +27,7 @@ class TfmMain : public QWidget
     Q_OBJECT
 public:
     explicit TfmMain(Station &station, QWidget *parent = nullptr);
+    ~TfmMain() override;
 
     // The device link every command of this window goes out through.
     void setLink(IPacketSender &link) { m_link = &link; }
@@ -34,6 +39,12 @@ public:
     void BtnSetupClick();
     // Redraws everything that the settings give: captions, visibility, group captions.
     void ShowSettings();
+
+    // The controller panels' logic; their commands go out through the link once one is set.
+    ControllerPanels &controllerPanels() { return *m_panels; }
+    ControllerPanelWidgets &controllerPanelWidgets() { return *m_panelWidgets; }
+    // The full redraw of the current radio, applied to the window.
+    void RedrawDisplay();
 
     // Controls, named as the operations know them; index 0 of each array is unused.
     Lamp *ledComm = nullptr;
@@ -89,9 +100,14 @@ private:
     void showRadioButtons();
     void selectFirstRadio();
     void reportSaveFailure(const QString &error);
+    void createControllerPanels();
+    void applyDisplay(const TDisplayRefresh &refresh);
 
     Station &m_station;
     IPacketSender *m_link = nullptr;
     IDialogs *m_dialogs = nullptr;
     QDialog *m_setupMenu = nullptr;
+    std::unique_ptr<IPacketSender> m_linkSender; // forwards to m_link
+    std::unique_ptr<ControllerPanels> m_panels;
+    std::unique_ptr<ControllerPanelWidgets> m_panelWidgets;
 };
