@@ -1,4 +1,5 @@
 #include "settingsfixture.h"
+#include "station/display.h"
 #include "station/panels.h"
 #include "station/station.h"
 #include "station/ui/controllerpanels.h"
@@ -80,7 +81,7 @@ void TestMainWindowScreens::rendersAtEachWidth()
     station.Radios[1].SelNum = 1;
     station.Radios[1].SelMask = 1;
     station.MacroTable[1][1] = { QStringLiteral("Array"), ctQZFourSquare, ctQZKelvaneII, 1, 2 };
-    window.RedrawDisplay();
+    window.applyDisplay(RefreshDisplay(station, window.controllerPanels()));
     window.controllerPanels().HandleReport(TNetPacket { 0x41, 0, 0x71, 0, QByteArray("\x03") });
 
     const QImage image = window.grab().toImage();

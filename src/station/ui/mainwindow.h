@@ -43,8 +43,8 @@ public:
     // The controller panels' logic; their commands go out through the link once one is set.
     ControllerPanels &controllerPanels() { return *m_panels; }
     ControllerPanelWidgets &controllerPanelWidgets() { return *m_panelWidgets; }
-    // The full redraw of the current radio, applied to the window.
-    void RedrawDisplay();
+    // Shows the full redraw of the current radio (RefreshDisplay in station/display.h).
+    void applyDisplay(const TDisplayRefresh &refresh);
 
     // Controls, named as the operations know them; index 0 of each array is unused.
     Lamp *ledComm = nullptr;
@@ -101,7 +101,6 @@ private:
     void selectFirstRadio();
     void reportSaveFailure(const QString &error);
     void createControllerPanels();
-    void applyDisplay(const TDisplayRefresh &refresh);
 
     Station &m_station;
     IPacketSender *m_link = nullptr;

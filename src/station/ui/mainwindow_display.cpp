@@ -49,11 +49,6 @@ void TfmMain::createControllerPanels()
         *m_panels, boxes, m_station.AppWidth, m_station.ScalePercent);
 }
 
-void TfmMain::RedrawDisplay()
-{
-    applyDisplay(RefreshDisplay(m_station, *m_panels));
-}
-
 void TfmMain::applyDisplay(const TDisplayRefresh &refresh)
 {
     if (refresh.Group == 0)
