@@ -1,18 +1,11 @@
 #include "station/panels.h"
 
-#include "link/packetsender.h"
+#include "link/commands.h"
 #include "station/station.h"
 
 using namespace PanelButtons;
 
 namespace {
-
-constexpr uint8_t FourSquareReport = 0x41;
-constexpr uint8_t StackReport = 0x45;
-constexpr uint8_t DualVerticalsReport = 0x49;
-constexpr uint8_t LoopReport = 0x4B;
-constexpr uint8_t LoopCommand = 0x4A;
-constexpr uint8_t LoopAddressBits = 0x98;
 
 constexpr int PresenceTicks = 300;
 constexpr int HighestUnit = 7; // a unit number is the low three bits of an address
@@ -110,11 +103,6 @@ void drawState(TPanelLooks &looks, int panelType, uint16_t state)
     }
 }
 
-DeviceCommand panelCommand(int address, uint8_t cmd, int data, uint8_t reply)
-{
-    return { static_cast<uint8_t>(address), cmd, QByteArray(1, static_cast<char>(data)), reply };
-}
-
 } // namespace
 
 // A panel that shows one unit of its controller class.
@@ -122,8 +110,8 @@ struct TUnitPanel
 {
     int Type;
     uint8_t ClassBase;
-    uint8_t Command;
-    uint8_t Reply;
+    uint8_t Report;
+    DeviceCommand (*Command)(int unit, uint8_t code);
     int HighestReportingUnit;
     bool DrawnOnlyWhileRunning;
     int32_t Station::*Unit;
@@ -136,19 +124,28 @@ struct TUnitPanel
 namespace {
 
 const std::array<TUnitPanel, 6> UnitPanels = { {
-    { ctQZKelvaneII, 0xB0, 0x44, StackReport, 4, false, &Station::TQ2Unit, &Station::TQ2State,
-        &Station::TQ2Lit, &Station::TQ2Timeout, &Station::TQ2Present },
-    { ctQZKelvane, 0x78, 0x44, StackReport, 4, false, &Station::TQ3Unit, &Station::TQ3State,
-        &Station::TQ3Lit, &Station::TQ3Timeout, &Station::TQ3Present },
-    { ctQZFourSquare, 0x70, 0x40, FourSquareReport, 4, false, &Station::FourSquareUnit,
-        &Station::FourSquareState, &Station::FourSquareLit, &Station::FourSquareTimeout,
-        &Station::FourSquarePresent },
-    { ctOrriselStack2, 0xE0, 0x44, StackReport, 4, true, &Station::VGTQ2Unit, &Station::VGTQ2State,
-        &Station::VGTQ2Lit, &Station::VGTQ2Timeout, nullptr },
-    { ctOrriselFourSquare, 0xC8, 0x40, FourSquareReport, 4, false, &Station::VGFourUnit,
-        &Station::VGFourState, &Station::VGFourLit, &Station::VGFourTimeout, nullptr },
-    { ctDualVerticals, 0x80, 0x48, DualVerticalsReport, 2, true, &Station::DVUnit,
-        &Station::DVState, &Station::DVLit, &Station::DVTimeout, nullptr },
+    { ctQZKelvaneII, TQ2Base, CmdStackState,
+        [](int unit, uint8_t code) { return StackCommand(TQ2Base, unit, code); }, 4, false,
+        &Station::TQ2Unit, &Station::TQ2State, &Station::TQ2Lit, &Station::TQ2Timeout,
+        &Station::TQ2Present },
+    { ctQZKelvane, TQ3Base, CmdStackState,
+        [](int unit, uint8_t code) { return StackCommand(TQ3Base, unit, code); }, 4, false,
+        &Station::TQ3Unit, &Station::TQ3State, &Station::TQ3Lit, &Station::TQ3Timeout,
+        &Station::TQ3Present },
+    { ctQZFourSquare, FourSquareBase, CmdFourSquareState,
+        [](int unit, uint8_t code) { return FourSquareCommand(FourSquareBase, unit, code); }, 4,
+        false, &Station::FourSquareUnit, &Station::FourSquareState, &Station::FourSquareLit,
+        &Station::FourSquareTimeout, &Station::FourSquarePresent },
+    { ctOrriselStack2, OrriselStackBase, CmdStackState,
+        [](int unit, uint8_t code) { return StackCommand(OrriselStackBase, unit, code); }, 4, true,
+        &Station::VGTQ2Unit, &Station::VGTQ2State, &Station::VGTQ2Lit, &Station::VGTQ2Timeout,
+        nullptr },
+    { ctOrriselFourSquare, OrriselFourSquareBase, CmdFourSquareState,
+        [](int unit, uint8_t code) { return FourSquareCommand(OrriselFourSquareBase, unit, code); },
+        4, false, &Station::VGFourUnit, &Station::VGFourState, &Station::VGFourLit,
+        &Station::VGFourTimeout, nullptr },
+    { ctDualVerticals, DualVerticalsBase, CmdDualVerticalsState, DualVerticalsCommand, 2, true,
+        &Station::DVUnit, &Station::DVState, &Station::DVLit, &Station::DVTimeout, nullptr },
 } };
 
 const TUnitPanel *unitPanel(int type)
@@ -267,7 +264,7 @@ void ControllerPanels::Press(int panelType, int buttonIndex)
     const int tag = buttons[buttonIndex].Tag;
 
     if (panelType == ctVadaruVuva) {
-        m_sender.SendPacket(panelCommand(m_station.LoopAddr, LoopCommand, tag, NoReply));
+        m_sender.SendPacket(LoopCommand(static_cast<uint8_t>(m_station.LoopAddr), tag));
         return;
     }
     const TUnitPanel &panel = *unitPanel(panelType);
@@ -282,7 +279,7 @@ void ControllerPanels::Press(int panelType, int buttonIndex)
         else if (tag == AuxOffTag)
             data = StackAuxChar;
     }
-    m_sender.SendPacket(panelCommand(panel.ClassBase + unit, panel.Command, data, panel.Reply));
+    m_sender.SendPacket(panel.Command(unit, static_cast<uint8_t>(data)));
 }
 
 // --- drawing --------------------------------------------------------------------------------
@@ -328,15 +325,15 @@ void ControllerPanels::Show(int panelType, int unit)
 bool ControllerPanels::HandleReport(const TNetPacket &packet)
 {
     switch (packet.Cmd) {
-    case FourSquareReport:
+    case CmdFourSquareState:
         handleFourSquareState(packet, *unitPanel(ctQZFourSquare));
         handleFourSquareState(packet, *unitPanel(ctOrriselFourSquare));
         return true;
-    case StackReport:
-    case DualVerticalsReport:
+    case CmdStackState:
+    case CmdDualVerticalsState:
         handleStackState(packet);
         return true;
-    case LoopReport:
+    case CmdLoopState:
         handleLoopState(packet);
         return true;
     default:
@@ -347,10 +344,10 @@ bool ControllerPanels::HandleReport(const TNetPacket &packet)
 // Stack ('E') and dual-verticals ('I') reports: one state byte from a unit of the class.
 void ControllerPanels::handleStackState(const TNetPacket &packet)
 {
-    if (packet.Data.isEmpty())
+    if (packet.Data.size() < StackReportLength)
         return;
     for (const TUnitPanel &panel : UnitPanels) {
-        if (panel.Reply != packet.Cmd || panel.ClassBase != packet.deviceClass())
+        if (panel.Report != packet.Cmd || panel.ClassBase != packet.deviceClass())
             continue;
         const int unit = packet.unit();
         if (unit < 1 || unit > panel.HighestReportingUnit)
@@ -373,9 +370,9 @@ void ControllerPanels::handleFourSquareState(const TNetPacket &packet, const TUn
         // Presence without a running time-out would never end.
         (m_station.*panel.Timeout)[unit] = PresenceTicks;
     }
-    if (packet.Data.size() == 1) {
+    if (packet.Data.size() == FourSquareOwnLength) {
         handleUnitState(panel, unit, packet.byte(0));
-    } else if (packet.Data.size() >= RadioCount) {
+    } else if (packet.Data.size() >= FourSquareAllUnitsLength) {
         const uint8_t position = packet.byte(unit - 1);
         if (position >= 1 && position <= 5)
             handleUnitState(panel, unit, position);
@@ -397,11 +394,11 @@ void ControllerPanels::handleLoopState(const TNetPacket &packet)
 {
     // The loop answers from any address with the bits $98 set; the broadcast address has
     // them too but is never one device's address.
-    if ((packet.Source & LoopAddressBits) == LoopAddressBits && packet.Source != BroadcastAddress)
+    if ((packet.Source & LoopClassBits) == LoopClassBits && packet.Source != BroadcastAddress)
         m_station.LoopAddr = packet.Source;
     m_station.LoopPresent = true;
     m_station.LoopTimeout = PresenceTicks;
-    if (packet.Data.size() < 2)
+    if (packet.Data.size() < LoopReportLength)
         return;
     m_station.LoopMode = packet.byte(0);
     m_station.LoopDir = packet.byte(1);
