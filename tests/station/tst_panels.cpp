@@ -1,3 +1,4 @@
+#include "panellooks.h"
 #include "recordingsender.h"
 #include "station/panels.h"
 #include "station/station.h"
@@ -15,25 +16,6 @@ TNetPacket report(uint8_t cmd, uint8_t source, const QByteArray &data)
     packet.Source = source;
     packet.Data = data;
     return packet;
-}
-
-// One character per button: '.' grey, 'B' active position, 'Y' option on, 'S' loop direction.
-QString looksText(const TPanelLooks &looks)
-{
-    QString text;
-    for (const TPanelButton &button : looks.Buttons) {
-        if (button.Look == GradientWhiteDeepBlue)
-            text += QLatin1Char('B');
-        else if (button.Look == GradientYellow)
-            text += QLatin1Char('Y');
-        else if (button.Look == GradientYellowSand)
-            text += QLatin1Char('S');
-        else if (button.Look == GradientGrey)
-            text += QLatin1Char('.');
-        else
-            text += QLatin1Char('?');
-    }
-    return text;
 }
 
 const std::array<int, 6> UnitPanelTypes = { ctQZFourSquare, ctQZKelvane, ctQZKelvaneII,
@@ -200,7 +182,7 @@ void TestPanels::stackReplyHandledInsidePress()
 
     f.panels.Press(ctQZKelvane, TQ3Mid);
 
-    QCOMPARE(looksText(f.panels.looks(ctQZKelvane)), QStringLiteral(".B......"));
+    QCOMPARE(LooksText(f.panels.looks(ctQZKelvane)), QStringLiteral(".B......"));
 }
 
 // --- reports --------------------------------------------------------------------------------
@@ -264,7 +246,7 @@ void TestPanels::reportLighting()
 
     QVERIFY(f.panels.HandleReport(report(cmd, source, data)));
 
-    QCOMPARE(looksText(f.panels.looks(panel)), looks);
+    QCOMPARE(LooksText(f.panels.looks(panel)), looks);
     const auto txLamp = f.panels.looks(panel).TxLamp;
     QCOMPARE(txLamp.has_value() ? int(*txLamp) : -1, lamp);
 }
@@ -278,7 +260,7 @@ void TestPanels::tq2ReportSetsLampAndPressTags()
     f.panels.HandleReport(report(0x45, 0xB1, QByteArray("\xC1")));
 
     const TPanelLooks &looks = f.panels.looks(ctQZKelvaneII);
-    QCOMPARE(looksText(looks), QStringLiteral("B...."));
+    QCOMPARE(LooksText(looks), QStringLiteral("B...."));
     QCOMPARE(looks.TxLamp, std::optional<uint32_t>(0x0000FF));
     QCOMPARE(looks.Buttons[TQ2Aux].Tag, 49);
     QCOMPARE(looks.Buttons[TQ2Phase].Tag, 51);
@@ -361,9 +343,9 @@ void TestPanels::otherUnitIsStoredAndShownWhenSelected()
     f.panels.HandleReport(report(0x41, 0x72, QByteArray("\x03")));
 
     QCOMPARE(f.station.FourSquareState[2], 3);
-    QCOMPARE(looksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("B...."));
+    QCOMPARE(LooksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("B...."));
     f.panels.SetUnit(ctQZFourSquare, 2);
-    QCOMPARE(looksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("..B.."));
+    QCOMPARE(LooksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("..B.."));
 }
 
 // A report whose positions are unusable still marks the unit present; without a time-out the
@@ -378,7 +360,7 @@ void TestPanels::fourSquarePresenceArmsTimeOut()
 
     QVERIFY(f.station.FourSquarePresent[3]);
     QCOMPARE(f.station.FourSquareState[3], 0);
-    QCOMPARE(looksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("....."));
+    QCOMPARE(LooksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("....."));
     f.ticks(299);
     QVERIFY(!f.station.FourSquarePresent[3]);
 }
@@ -421,7 +403,7 @@ void TestPanels::loopDirectionOutOfRangeKeepsDirections()
 
     f.panels.HandleReport(report(0x4B, 0x9A, QByteArray("\x02\x08")));
 
-    QCOMPARE(looksText(f.panels.looks(ctVadaruVuva)), QStringLiteral("...S.....B."));
+    QCOMPARE(LooksText(f.panels.looks(ctVadaruVuva)), QStringLiteral("...S.....B."));
     QCOMPARE(f.station.LoopDir, 8);
 }
 
@@ -452,13 +434,13 @@ void TestPanels::timeOutResetsShownPanelOnly()
     f.ticks(10);
     f.panels.HandleReport(report(cmd, classBase + 2, QByteArray("\x02")));
     const TPanelLooks lit = f.panels.looks(panel);
-    QVERIFY(looksText(lit).contains(QLatin1Char('B')));
+    QVERIFY(LooksText(lit).contains(QLatin1Char('B')));
 
     f.ticks(288);
     QCOMPARE(f.panels.looks(panel), lit);
     f.ticks(1);
 
-    QVERIFY(!looksText(f.panels.looks(panel)).contains(QLatin1Char('B')));
+    QVERIFY(!LooksText(f.panels.looks(panel)).contains(QLatin1Char('B')));
     QVERIFY(!f.panels.looks(panel).TxLamp);
     QCOMPARE(f.panels.unit(panel), 1);
     f.looksChanges = 0;
@@ -466,7 +448,7 @@ void TestPanels::timeOutResetsShownPanelOnly()
     QCOMPARE(f.looksChanges, 0);
     // Both units' states are forgotten; presence flags, where the class has them, too.
     f.panels.SetUnit(panel, 2);
-    QVERIFY(!looksText(f.panels.looks(panel)).contains(QLatin1Char('B')));
+    QVERIFY(!LooksText(f.panels.looks(panel)).contains(QLatin1Char('B')));
     QVERIFY(!f.station.TQ2Present[1] && !f.station.TQ3Present[1]);
     QVERIFY(!f.station.FourSquarePresent[1] && !f.station.FourSquarePresent[2]);
 }
@@ -494,7 +476,7 @@ void TestPanels::unitOutsideTableDrawsResetLook()
 
     f.panels.SetUnit(ctQZKelvaneII, 5);
 
-    QCOMPARE(looksText(f.panels.looks(ctQZKelvaneII)), QStringLiteral("....."));
+    QCOMPARE(LooksText(f.panels.looks(ctQZKelvaneII)), QStringLiteral("....."));
     QVERIFY(!f.panels.looks(ctQZKelvaneII).TxLamp);
     QVERIFY(!f.station.TQ2Lit);
 }
@@ -512,7 +494,7 @@ void TestPanels::orriselStackAndDualVerticalsDrawNothingBeforeRunning()
 
     QCOMPARE(f.looksChanges, 1);
     QVERIFY(!f.station.VGTQ2Lit && !f.station.DVLit && f.station.FourSquareLit);
-    QCOMPARE(looksText(f.panels.looks(ctOrriselStack2)), QStringLiteral("..."));
+    QCOMPARE(LooksText(f.panels.looks(ctOrriselStack2)), QStringLiteral("..."));
 }
 
 QTEST_GUILESS_MAIN(TestPanels)

@@ -3,6 +3,7 @@
 
 #include "link/commands.h"
 #include "paneldevices.h"
+#include "panellooks.h"
 #include "roadfixture.h"
 
 #include <QTest>
@@ -10,24 +11,6 @@
 using namespace PanelButtons;
 
 namespace {
-
-// The panel's looks as one character per button: '.' off, 'B' active, 'Y' option on,
-// 'S' loop direction.
-QString looksText(const TPanelLooks &looks)
-{
-    QString text;
-    for (const TPanelButton &button : looks.Buttons) {
-        if (button.Look == GradientWhiteDeepBlue)
-            text += QLatin1Char('B');
-        else if (button.Look == GradientYellow)
-            text += QLatin1Char('Y');
-        else if (button.Look == GradientYellowSand)
-            text += QLatin1Char('S');
-        else
-            text += QLatin1Char('.');
-    }
-    return text;
-}
 
 struct PanelRoad : RoadFixture
 {
@@ -46,7 +29,7 @@ struct PanelRoad : RoadFixture
         return commands;
     }
     static inline const QList<QByteArray> PanelCodes { "40", "44", "48", "4A" };
-    QString looks(int panelType) const { return looksText(panels.looks(panelType)); }
+    QString looks(int panelType) const { return LooksText(panels.looks(panelType)); }
 };
 
 } // namespace
