@@ -38,6 +38,7 @@ Application::Application(Station &station)
 {
     m_fmMain = create<TfmMain>(station);
     m_fmMain->setLink(*m_link);
+    m_link->setReceiver(&m_fmMain->packetReceiver());
     m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
     m_fmMacros = create<TfmMacros>(station);
@@ -55,6 +56,7 @@ Application::Application(Station &station)
     m_fmGetDevice = create<TfmGetDevice>(station);
     m_fmInput = create<TfmInput>(station);
     m_fmPresent = create<TfmPresent>(station);
+    m_fmMain->setPresenceWindow(m_fmPresent.get());
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
     m_fmMain->setDialogs(m_dialogs.get());

@@ -4,6 +4,7 @@
 #include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
+#include "station/stationcore.h"
 #include "station/stationsettings.h"
 #include "station/ui/controllerpanels.h"
 #include "widgets/colors.h"
@@ -67,7 +68,7 @@ TfmMain::TfmMain(Station &station, QWidget *parent)
     m_station.MonitorSwitch = 1;
     UpdateGroupCaptions(m_station);
     ShowSettings();
-    selectFirstRadio();
+    createActions();
 }
 
 void TfmMain::createControls()
@@ -292,14 +293,6 @@ void TfmMain::showAntennaNames()
             AntButtons[group][antenna]->setVisible(!hidden);
         }
     }
-}
-
-void TfmMain::selectFirstRadio()
-{
-    m_station.CurrentRadio = 1;
-    m_station.CurrentSwitch = m_station.targetSwitch(1);
-    style(RadioButtons[1], GradientYellowSilver);
-    showAntennaNames();
 }
 
 void TfmMain::BtnSetupClick()

@@ -15,12 +15,16 @@ struct TDisplayRefresh;
 class ControllerPanels;
 class ControllerPanelWidgets;
 class IDialogs;
+class IMainView;
+class IPacketReceiver;
 class IPacketSender;
 class Lamp;
 class PanelButton;
 class QDialog;
 class QGroupBox;
 class QFrame;
+class StationCore;
+class TfmPresent;
 
 class TfmMain : public QWidget
 {
@@ -45,6 +49,11 @@ public:
     ControllerPanelWidgets &controllerPanelWidgets() { return *m_panelWidgets; }
     // Shows the full redraw of the current radio (RefreshDisplay in station/display.h).
     void applyDisplay(const TDisplayRefresh &refresh);
+
+    // The dispatcher of every packet the link receives.
+    IPacketReceiver &packetReceiver();
+    // The device-presence window, repainted once per poll cycle.
+    void setPresenceWindow(TfmPresent *window) { m_presence = window; }
 
     // Controls, named as the operations know them; index 0 of each array is unused.
     Lamp *ledComm = nullptr;
@@ -98,9 +107,12 @@ private:
     void style(PanelButton *button, TGradient gradient) const;
     void showAntennaNames();
     void showRadioButtons();
-    void selectFirstRadio();
     void reportSaveFailure(const QString &error);
     void createControllerPanels();
+    // The station core behind the buttons and the 60 ms tick; selects radio 1.
+    void createActions();
+    void connectButtons();
+    friend class MainWindowView;
 
     Station &m_station;
     IPacketSender *m_link = nullptr;
@@ -109,4 +121,8 @@ private:
     std::unique_ptr<IPacketSender> m_linkSender; // forwards to m_link
     std::unique_ptr<ControllerPanels> m_panels;
     std::unique_ptr<ControllerPanelWidgets> m_panelWidgets;
+    std::unique_ptr<IDialogs> m_dialogsProxy; // forwards to m_dialogs
+    std::unique_ptr<IMainView> m_view;
+    std::unique_ptr<StationCore> m_core;
+    TfmPresent *m_presence = nullptr;
 };

@@ -31,8 +31,6 @@ private:
 
 } // namespace
 
-TfmMain::~TfmMain() = default;
-
 void TfmMain::createControllerPanels()
 {
     m_linkSender = std::make_unique<LinkSender>(m_link);
