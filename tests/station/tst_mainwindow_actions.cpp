@@ -1,0 +1,137 @@
+// The main window's buttons, timer and dispatcher reach the station core, and the window shows
+// what the core decides.
+
+#include "fakedialogs.h"
+#include "recordingsender.h"
+#include "settingsfixture.h"
+#include "station/packetreceiver.h"
+#include "station/station.h"
+#include "station/ui/mainwindow.h"
+#include "widgets/lamp.h"
+#include "widgets/panelbutton.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace {
+
+struct Window
+{
+    explicit Window(const QByteArray &settingsText = {})
+    {
+        settings.write(settingsText);
+        station.IniFileName = settings.path();
+        window = std::make_unique<TfmMain>(station);
+        window->setLink(link);
+        window->setDialogs(&dialogs);
+        station.AppRunning = true;
+    }
+    void click(PanelButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    SettingsFixture settings;
+    Station station;
+    RecordingSender link;
+    FakeDialogs dialogs;
+    std::unique_ptr<TfmMain> window;
+};
+
+} // namespace
+
+class TestMainWindowActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void radioOneIsSelectedAtCreation();
+    void radioAndBandButtons();
+    void antennaTapReachesTheController();
+    void reportsRedrawLampsAndLooks();
+    void timerTicksThePoll();
+    void bottomRowCycles();
+};
+
+void TestMainWindowActions::radioOneIsSelectedAtCreation()
+{
+    Window w;
+    QCOMPARE(w.station.CurrentRadio, 1);
+    QCOMPARE(w.window->RadioButtons[1]->gradient(), GradientYellowSilver);
+    QCOMPARE(w.window->btnAuto->gradient(), GradientGreen);
+}
+
+void TestMainWindowActions::radioAndBandButtons()
+{
+    Window w;
+    w.click(w.window->RadioButtons[2]);
+    QCOMPARE(w.station.CurrentRadio, 2);
+    QCOMPARE(w.window->RadioButtons[1]->gradient(), GradientGrey);
+    QCOMPARE(w.window->RadioButtons[2]->gradient(), GradientYellowSilver);
+
+    w.click(w.window->BandButtons[7]);
+    QCOMPARE(w.station.Radios[2].Band, 7);
+    QCOMPARE(w.window->BandButtons[7]->gradient(), GradientBlue);
+    QCOMPARE(w.window->btnAuto->gradient(), GradientRed);
+
+    w.click(w.window->btnAuto);
+    QVERIFY(w.station.Radios[2].Auto);
+    QCOMPARE(w.window->btnAuto->gradient(), GradientGreen);
+    QVERIFY(w.link.sent.isEmpty());
+}
+
+void TestMainWindowActions::antennaTapReachesTheController()
+{
+    Window w("[Device]\nType_2=2\nSwitch_2=1\n");
+    w.click(w.window->RadioButtons[2]);
+    w.link.onSend = [&](const DeviceCommand &) {
+        w.window->packetReceiver().HandlePacket(
+            { 0xC6, 0, 0x11, 0, QByteArray::fromHex("020103") });
+    };
+    w.click(w.window->AntButtons[1][3]);
+    QCOMPARE(
+        w.link.sent, QList<DeviceCommand>({ { 0x11, 0x35, QByteArray::fromHex("0204"), 0xC6 } }));
+    QVERIFY(w.station.HR8Present[2]);
+    QCOMPARE(w.station.PollSlot, 50);
+}
+
+void TestMainWindowActions::reportsRedrawLampsAndLooks()
+{
+    Window w("[Device]\nType_1=1\nSwitch_1=1\n");
+    IPacketReceiver &dispatcher = w.window->packetReceiver();
+    dispatcher.HandlePacket({ 0x01, 0, 0, 0, QByteArray(1, char(lsConnected)) });
+    QCOMPARE(w.window->ledComm->color(), 0x00FF00u);
+
+    dispatcher.HandlePacket({ 0x18, 0, 0x21, 0, QByteArray::fromHex("04000200") });
+    QCOMPARE(w.window->AntButtons[1][2]->gradient(), GradientRed);
+    QCOMPARE(w.window->AntLeds[2]->color(), 0x0000FFu);
+    QCOMPARE(w.window->AntLeds[3]->color(), 0x808080u);
+
+    dispatcher.HandlePacket({ 0xC1, 0, 0x31, 0, QByteArray::fromHex("8001") });
+    w.click(w.window->btnRelayAddr);
+    QVERIFY(w.window->RelayLedPanel->isVisibleTo(w.window.get()));
+    QCOMPARE(w.window->RelayLeds[1]->color(), 0x00FFFFu);
+    QCOMPARE(w.window->RelayLeds[16]->color(), 0x00FFFFu);
+    QCOMPARE(w.window->RelayLeds[8]->color(), 0x808080u);
+}
+
+void TestMainWindowActions::timerTicksThePoll()
+{
+    Window w;
+    QTRY_VERIFY_WITH_TIMEOUT(w.link.sent.size() >= 4, 3000); // relay patterns of the radios
+    QCOMPARE(w.link.sent.first().Cmd, 0x57);
+}
+
+void TestMainWindowActions::bottomRowCycles()
+{
+    Window w;
+    w.click(w.window->btnSwitchAddr);
+    QCOMPARE(w.window->btnSwitchAddr->text(), "Switch #2");
+    w.click(w.window->btnPresets);
+    QVERIFY(w.window->PresetPanel->isVisibleTo(w.window.get()));
+    QCOMPARE(w.window->btnPresets->gradient(), GradientBlue);
+    w.click(w.window->PresetButtons[4]);
+    QCOMPARE(w.window->PresetButtons[4]->gradient(), GradientYellow);
+    QCOMPARE(w.window->RxButtons[4]->gradient(), GradientYellow);
+    w.click(w.window->btnMultiSelect);
+    QCOMPARE(w.window->btnMultiSelect->gradient(), GradientRed);
+}
+
+QTEST_MAIN(TestMainWindowActions)
+#include "tst_mainwindow_actions.moc"
