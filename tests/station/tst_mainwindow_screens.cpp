@@ -103,6 +103,7 @@ void TestMainWindowScreens::rendersAtEachWidth()
                            .arg(actual.width())
                            .arg(actual.height())));
     };
+    compareDesign(*window.TopPanel, { 0, 0, 1024, 165 });
     compareDesign(*window.gbAntennas, { 8, 172, 330, 314 });
     compareDesign(*window.FourSquarePanel, { 348, 172, 330, 314 });
     compareDesign(*window.TQ2Panel, { 688, 172, 330, 314 });

@@ -95,6 +95,10 @@ QGroupBox *TfmMain::createGroup(const QString &caption)
 
 void TfmMain::createTopStrip()
 {
+    // Made first, so it lies beneath the controls it frames.
+    TopPanel = new QFrame(this);
+    TopPanel->setFrameShape(QFrame::Panel);
+    TopPanel->setFrameShadow(QFrame::Raised);
     ledComm = new Lamp(QString(), this);
     btnSetup = createButton(this, QStringLiteral("Setup"), 0);
     connect(btnSetup, &PanelButton::clicked, this, &TfmMain::BtnSetupClick);
@@ -185,6 +189,7 @@ void TfmMain::layOut()
     windowFont.setPointSizeF(9.0 * m_station.ScalePercent / 100.0);
     setFont(windowFont);
 
+    place(TopPanel, 0, 0, DesignWidth, 165);
     place(ledComm, 6, 8, 14, 150);
     place(btnSetup, 26, 8, 72, 70);
     place(btnMultiSelect, 106, 8, 124, 70);

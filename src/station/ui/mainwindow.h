@@ -56,6 +56,7 @@ public:
     void setPresenceWindow(TfmPresent *window) { m_presence = window; }
 
     // Controls, named as the operations know them; index 0 of each array is unused.
+    QFrame *TopPanel = nullptr; // the strip across the top that holds the controls below
     Lamp *ledComm = nullptr;
     PanelButton *btnSetup = nullptr;
     PanelButton *btnMultiSelect = nullptr;
