@@ -30,12 +30,10 @@ QString describe(QColor colour)
     return colour.name();
 }
 
-// Where a widget lies in the window, in design pixels (rounded back from the scale).
-QRect designRect(const QWidget &window, const QWidget &widget, int percent)
+// Where a widget lies in the window.
+QRect windowRect(const QWidget &window, const QWidget &widget)
 {
-    const QRect r(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-    const auto back = [percent](int v) { return qRound(v * 100.0 / percent); };
-    return { back(r.x()), back(r.y()), back(r.width()), back(r.height()) };
+    return { widget.mapTo(&window, QPoint(0, 0)), widget.size() };
 }
 
 // The colour at 35 % of a button's height, where its gradient shows Color1, left of the
@@ -90,14 +88,16 @@ void TestMainWindowScreens::rendersAtEachWidth()
     QVERIFY(image.save(folder + QStringLiteral("/main-%1.png").arg(width)));
 
     QCOMPARE(image.size(), QSize(scaled(1024, percent), scaled(540, percent)));
-    // The three columns and the panels placed in them, at design proportions (within 1 px).
+    // The strip, the three columns with the panels placed in them and the bottom row, each
+    // at its design place in the window's scale (within a pixel of rounding).
     const auto compareDesign = [&](const QWidget &widget, const QRect &design) {
-        const QRect actual = designRect(window, widget, percent);
-        QVERIFY2(qAbs(actual.x() - design.x()) <= 1 && qAbs(actual.y() - design.y()) <= 1
-                && qAbs(actual.width() - design.width()) <= 1
-                && qAbs(actual.height() - design.height()) <= 1,
-            qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                           .arg(widget.objectName())
+        const QRect actual = windowRect(window, widget);
+        const QRect expected(scaled(design.x(), percent), scaled(design.y(), percent),
+            scaled(design.width(), percent), scaled(design.height(), percent));
+        QVERIFY2(qAbs(actual.x() - expected.x()) <= 1 && qAbs(actual.y() - expected.y()) <= 1
+                && qAbs(actual.width() - expected.width()) <= 1
+                && qAbs(actual.height() - expected.height()) <= 1,
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
                            .arg(actual.x())
                            .arg(actual.y())
                            .arg(actual.width())
