@@ -47,6 +47,7 @@ private slots:
     void reportsRedrawLampsAndLooks();
     void timerTicksThePoll();
     void bottomRowCycles();
+    void setupMenuReloadRedraws();
 };
 
 void TestMainWindowActions::radioOneIsSelectedAtCreation()
@@ -131,6 +132,16 @@ void TestMainWindowActions::bottomRowCycles()
     QCOMPARE(w.window->RxButtons[4]->gradient(), GradientYellow);
     w.click(w.window->btnMultiSelect);
     QCOMPARE(w.window->btnMultiSelect->gradient(), GradientRed);
+}
+
+void TestMainWindowActions::setupMenuReloadRedraws()
+{
+    Window w("[Main]\nMonitorSwitch=3\nCurrentRelay=2\n");
+    QCOMPARE(w.window->btnSwitchAddr->text(), "Switch #1");
+    w.window->BtnSetupClick();
+    QCOMPARE(w.station.MonitorSwitch, 3);
+    QCOMPARE(w.window->btnSwitchAddr->text(), "Switch #3");
+    QCOMPARE(w.window->btnRelayAddr->text(), "JW-16 #2");
 }
 
 QTEST_MAIN(TestMainWindowActions)

@@ -308,7 +308,7 @@ void TfmMain::BtnSetupClick()
     // A radio re-targeted in the menu must not keep its old switch.
     m_station.CurrentSwitch = m_station.targetSwitch(m_station.CurrentRadio);
     UpdateGroupCaptions(m_station);
-    ShowSettings();
+    redrawSettings();
 }
 
 void TfmMain::reportSaveFailure(const QString &error)

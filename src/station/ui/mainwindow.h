@@ -113,6 +113,8 @@ private:
     // The station core behind the buttons and the 60 ms tick; selects radio 1.
     void createActions();
     void connectButtons();
+    // After a settings load: what ShowSettings draws, the monitor button, the full redraw.
+    void redrawSettings();
     friend class MainWindowView;
 
     Station &m_station;

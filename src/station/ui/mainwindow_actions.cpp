@@ -127,8 +127,7 @@ public:
     void ReloadSettings() override
     {
         LoadSettings(w.m_station);
-        w.ShowSettings();
-        w.m_core->RefreshDisplay();
+        w.redrawSettings();
     }
 
 private:
@@ -183,6 +182,13 @@ void TfmMain::createActions()
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] { Guarded([this] { m_core->Timer1Timer(); }); });
     timer->start(MainTickMs);
+}
+
+void TfmMain::redrawSettings()
+{
+    ShowSettings();
+    m_core->ShowMonitorSwitch();
+    m_core->RefreshDisplay();
 }
 
 void TfmMain::connectButtons()
