@@ -11,6 +11,7 @@
 #include "widgets/panelbutton.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -35,6 +36,19 @@ struct Window
     std::unique_ptr<TfmMain> window;
 };
 
+// Counts the paint events of every widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+    QHash<QObject *, int> paints;
+};
+
 } // namespace
 
 class TestMainWindowActions : public QObject
@@ -48,6 +62,7 @@ private slots:
     void timerTicksThePoll();
     void bottomRowCycles();
     void setupMenuReloadRedraws();
+    void reportRepaintsOnlyWhatChanged();
 };
 
 void TestMainWindowActions::radioOneIsSelectedAtCreation()
@@ -142,6 +157,26 @@ void TestMainWindowActions::setupMenuReloadRedraws()
     QCOMPARE(w.station.MonitorSwitch, 3);
     QCOMPARE(w.window->btnSwitchAddr->text(), "Switch #3");
     QCOMPARE(w.window->btnRelayAddr->text(), "JW-16 #2");
+}
+
+void TestMainWindowActions::reportRepaintsOnlyWhatChanged()
+{
+    Window w("[Device]\nType_1=1\nSwitch_1=1\n");
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    IPacketReceiver &dispatcher = w.window->packetReceiver();
+    dispatcher.HandlePacket({ 0x18, 0, 0x21, 0, QByteArray::fromHex("04000000") });
+    QTest::qWait(50);
+
+    PaintCounter counter;
+    const QList<PanelButton *> buttons = w.window->findChildren<PanelButton *>();
+    for (PanelButton *button : buttons)
+        button->installEventFilter(&counter);
+    dispatcher.HandlePacket({ 0x18, 0, 0x21, 0, QByteArray::fromHex("08000000") });
+    QTRY_VERIFY(counter.paints.contains(w.window->AntButtons[1][4]));
+    QTest::qWait(50);
+    QVERIFY(counter.paints.contains(w.window->AntButtons[1][3]));
+    QCOMPARE(counter.paints.size(), 2);
 }
 
 QTEST_MAIN(TestMainWindowActions)
