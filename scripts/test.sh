@@ -13,8 +13,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Further checks (the fuzzer) run first, so that the test summary closes the output.
+for extra in scripts/test.d/*.sh; do
+    if [[ -e "$extra" ]]; then bash "$extra"; fi
+done
+
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
-for extra in scripts/test.d/*.sh; do
-    [[ -e "$extra" ]] && bash "$extra"
-done

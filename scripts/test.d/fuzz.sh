@@ -10,5 +10,11 @@ cmake --build build/fuzz --target fuzz_receive
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-build/fuzz/fuzz/fuzz_receive -max_total_time=30 -max_len=4096 -print_final_stats=1 \
-    "$scratch" fuzz/corpus
+log=build/fuzz/fuzz_receive.log
+if ! build/fuzz/fuzz/fuzz_receive -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+    "$scratch" fuzz/corpus >"$log" 2>&1; then
+    cat "$log"
+    echo "fuzz_receive found a fault (see above)"
+    exit 1
+fi
+grep -E '^Done [0-9]+ runs' "$log" | sed 's/^/fuzz_receive: /'
