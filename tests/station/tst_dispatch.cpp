@@ -48,6 +48,7 @@ private slots:
     void radioBand_data();
     void radioBand();
     void radioBandConflictAndShowBandChange();
+    void defaultAntennaOutsideTheSwitchCountsAsNone();
     void switchState_data();
     void switchState();
     void controllerStatus_data();
@@ -201,6 +202,16 @@ void TestDispatch::radioBandConflictAndShowBandChange()
     QCOMPARE(f.view.look(MainButton::Radio, 3), GradientYellowSilver);
     QCOMPARE(f.view.look(MainButton::Band, 8), GradientGreen);
     QCOMPARE(f.view.look(MainButton::Band, 5), GradientGrey);
+}
+
+void TestDispatch::defaultAntennaOutsideTheSwitchCountsAsNone()
+{
+    CoreFixture f;
+    f.station.DefaultAntennas[7] = 9;
+    f.station.Radios[1].SelMask = 0x10;
+    f.report(0x13, KV8Radio, Bytes("01 07"));
+    QCOMPARE(int(f.station.Radios[1].SelNum), 0);
+    QCOMPARE(int(f.station.Radios[1].SelMask), 0);
 }
 
 void TestDispatch::switchState_data()

@@ -36,6 +36,8 @@ private slots:
     void switchStateSingle();
     void switchStateOtherSwitchChangesNothing();
     void switchStateDual();
+    void rxSwitchAndSwitchesAbove4_data();
+    void rxSwitchAndSwitchesAbove4();
     void rxAntennasAndPresets();
     void presetPanel();
 };
@@ -404,6 +406,33 @@ void TestOperator::switchStateDual()
         QCOMPARE(f.view.lamp(MainLamp::Antenna, a), a == 1 ? 0x008000u : ColorLampOff);
     }
     QCOMPARE(f.station.DisplayText[1], "Conflict 6");
+}
+
+void TestOperator::rxSwitchAndSwitchesAbove4_data()
+{
+    QTest::addColumn<int>("sw");
+    QTest::newRow("the RX switch") << 5;
+    QTest::newRow("switch 7") << 7;
+}
+
+void TestOperator::rxSwitchAndSwitchesAbove4()
+{
+    QFETCH(int, sw);
+    CoreFixture f;
+    f.station.TargetDevices[1] = { dtSwitch, 1, sw };
+    f.station.MonitorSwitch = sw;
+    f.core.RadioTap(1);
+    f.view.clear();
+    f.report(0x18, 0x20 + sw, Bytes("10 00 00 00"));
+    QCOMPARE(f.view.look(MainButton::Antenna1, 5), GradientGreen);
+    QCOMPARE(f.view.lamp(MainLamp::Antenna, 5), 0x008000u);
+
+    f.station.Radios[1].SelMask = 0x10;
+    f.sender.sent.clear();
+    f.station.PollSlot = 50;
+    f.core.Timer1Timer();
+    QCOMPARE(f.sender.sent,
+        QList<DeviceCommand>({ { uint8_t(0x20 + sw), 0x11, Bytes("10 EE EE EE"), NoReply } }));
 }
 
 void TestOperator::rxAntennasAndPresets()
