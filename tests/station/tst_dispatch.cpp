@@ -2,6 +2,7 @@
 // and the presence time-outs.
 
 #include "corefixture.h"
+#include "station/bytes.h"
 
 #include <QTest>
 
@@ -42,6 +43,7 @@ class TestDispatch : public QObject
     Q_OBJECT
 
 private slots:
+    void byteFunctions();
     void gateDropsEverythingBeforeStart();
     void forwardsEveryPacketInOrderDespiteAThrow_data();
     void forwardsEveryPacketInOrderDespiteAThrow();
@@ -63,6 +65,26 @@ private slots:
     void controllerExpiresOnThe301stTick();
     void deviceReportingEvery17SecondsStaysPresent();
 };
+
+void TestDispatch::byteFunctions()
+{
+    QCOMPARE(CharToBitMask('0'), 0);
+    QCOMPARE(CharToBitMask('1'), 0x01);
+    QCOMPARE(CharToBitMask('8'), 0x80);
+    QCOMPARE(CharToBitMask('9'), 0);
+    QCOMPARE(IndexToBitMask(0), 0);
+    QCOMPARE(IndexToBitMask(3), 0x04);
+    QCOMPARE(IndexToBitMask(8), 0x80);
+    QCOMPARE(IndexToBitMask(9), 0);
+    QCOMPARE(IndexToBitMask(17), 0); // not antenna 1, as the character code would have it
+    QCOMPARE(BitMaskToIndex(0x04), 3);
+    QCOMPARE(BitMaskToIndex(0x80), 8);
+    QCOMPARE(BitMaskToIndex(0x00), 0);
+    QCOMPARE(BitMaskToIndex(0x05), 0);
+    QCOMPARE(CountSetBits(0x00), 0);
+    QCOMPARE(CountSetBits(0xA5), 4);
+    QCOMPARE(CountSetBits(0xFF), 8);
+}
 
 void TestDispatch::gateDropsEverythingBeforeStart()
 {
