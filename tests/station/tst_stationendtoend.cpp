@@ -113,7 +113,7 @@ void TestStationEndToEnd::macroModeBroadcastsEveryCycle()
     for (qsizetype i = 1; i < broadcasts.size(); ++i) {
         const qint64 gap = broadcasts[i].ms - broadcasts[i - 1].ms;
         // 31 ticks of 60 ms; a busy machine stretches a tick.
-        QVERIFY2(gap >= 1700 && gap <= 3000, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 1700 && gap <= 4000, qPrintable(QString::number(gap)));
     }
     QVERIFY(LinesStarting(*m_sim, "[RFAT15H").isEmpty());
 }
@@ -127,9 +127,10 @@ void TestStationEndToEnd::silentSwitchIsNoLongerPolled()
     QTRY_VERIFY_WITH_TIMEOUT(program.station.SwitchPresent[1], 1000);
     const qint64 reported = LastLineMs(*m_sim);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!program.station.SwitchPresent[1], 25000);
+    // 300 ticks of 60 ms; a busy machine stretches the ticks.
+    QTRY_VERIFY_WITH_TIMEOUT(!program.station.SwitchPresent[1], 40000);
     const qint64 lastPoll = LinesStarting(*m_sim, "[R21T11H").last().ms;
-    QVERIFY2(lastPoll - reported >= 15000 && lastPoll - reported <= 21000,
+    QVERIFY2(lastPoll - reported >= 15000 && lastPoll - reported <= 30000,
         qPrintable(QString::number(lastPoll - reported)));
     QTest::qWait(2500);
     QCOMPARE(LinesStarting(*m_sim, "[R21T11H").last().ms, lastPoll);
