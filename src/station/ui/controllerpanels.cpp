@@ -139,6 +139,8 @@ void ControllerPanelWidgets::create(int panelType)
     }
     if (looks.HasTxLamp) {
         m_txLamps[panelType] = new Lamp(QStringLiteral("TX"), box);
+        m_txLamps[panelType]->setObjectName(
+            panelType == ctQZKelvaneII ? QStringLiteral("TQ2TxLed") : QStringLiteral("TQ3TxLed"));
         place(m_txLamps[panelType], TxLampPlace);
     }
 }
