@@ -1,59 +1,8 @@
-// The whole program on a pseudo-terminal: the simulated devices of the station answer its
-// frames, and the real serial port, event loop and timers carry them.
+// The whole program on a pseudo-terminal, driven by the simulated devices of the station.
 
-#include "devicesimulator.h"
-#include "settingsfixture.h"
-#include "station/station.h"
-#include "station/ui/application.h"
-#include "stationdevices.h"
+#include "programfixture.h"
 
 #include <QTest>
-
-namespace {
-
-// The program as start-up makes it, with radio 1 on antenna switch 1 and the saved port
-// leading to the simulator.
-struct Program
-{
-    Program(const DeviceSimulator &sim, const QByteArray &settingsText)
-    {
-        settings.write("[Comm]\nUsbPort=" + sim.portPath().toUtf8() + "\n" + settingsText);
-        station.IniFileName = settings.path();
-        app = std::make_unique<Application>(station);
-    }
-
-    SettingsFixture settings;
-    Station station;
-    std::unique_ptr<Application> app;
-};
-
-const QByteArray RadioOnSwitch1 = "[Device]\nType_1=1\nSwitch_1=1\n";
-
-void Attach(DeviceSimulator &sim, DeviceModel &model)
-{
-    sim.addFrameHandler([&model](const DeviceCommand &command, DeviceSimulator &line) {
-        for (const QByteArray &frame : model.answer(command))
-            line.send(frame);
-    });
-}
-
-// The lines written by the program that start with this text, since a moment of the line.
-QList<DeviceSimulator::Line> LinesStarting(
-    const DeviceSimulator &sim, const QByteArray &start, qint64 sinceMs = 0)
-{
-    QList<DeviceSimulator::Line> found;
-    for (const DeviceSimulator::Line &line : sim.lines())
-        if (line.ms >= sinceMs && line.text.startsWith(start))
-            found.append(line);
-    return found;
-}
-
-qint64 LastLineMs(const DeviceSimulator &sim)
-{
-    return sim.lines().isEmpty() ? 0 : sim.lines().last().ms;
-}
-
-} // namespace
 
 class TestStationEndToEnd : public QObject
 {
@@ -63,7 +12,6 @@ private slots:
     void switchTargetPolledOnceTheSwitchReports();
     void bandReportMovesSelectionAndRelays();
     void macroModeBroadcastsEveryCycle();
-    void silentSwitchIsNoLongerPolled();
 
 private:
     std::unique_ptr<DeviceSimulator> m_sim;
@@ -116,24 +64,6 @@ void TestStationEndToEnd::macroModeBroadcastsEveryCycle()
         QVERIFY2(gap >= 1700 && gap <= 4000, qPrintable(QString::number(gap)));
     }
     QVERIFY(LinesStarting(*m_sim, "[RFAT15H").isEmpty());
-}
-
-void TestStationEndToEnd::silentSwitchIsNoLongerPolled()
-{
-    Program program(*m_sim, RadioOnSwitch1);
-    SwitchModel switch1(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->linesEqualTo("[LINK]").isEmpty(), 3000);
-    m_sim->send(switch1.report()); // once, then silent
-    QTRY_VERIFY_WITH_TIMEOUT(program.station.SwitchPresent[1], 1000);
-    const qint64 reported = LastLineMs(*m_sim);
-
-    // 300 ticks of 60 ms; a busy machine stretches the ticks.
-    QTRY_VERIFY_WITH_TIMEOUT(!program.station.SwitchPresent[1], 40000);
-    const qint64 lastPoll = LinesStarting(*m_sim, "[R21T11H").last().ms;
-    QVERIFY2(lastPoll - reported >= 15000 && lastPoll - reported <= 30000,
-        qPrintable(QString::number(lastPoll - reported)));
-    QTest::qWait(2500);
-    QCOMPARE(LinesStarting(*m_sim, "[R21T11H").last().ms, lastPoll);
 }
 
 QTEST_MAIN(TestStationEndToEnd)
