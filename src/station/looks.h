@@ -35,3 +35,4 @@ inline constexpr uint32_t ColorGreen = 0x00FF00;
 inline constexpr uint32_t ColorCyan = 0xFFFF00;
 inline constexpr uint32_t ColorLampOff = 0x808080;
 inline constexpr uint32_t ColorWindow = 0x333333;
+inline constexpr uint32_t ColorCream = 0xF0FBFF; // the text of the dark windows

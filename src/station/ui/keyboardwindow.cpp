@@ -1,6 +1,7 @@
 #include "station/ui/keyboardwindow.h"
 
 #include "station/dialogs.h"
+#include "station/looks.h"
 #include "station/station.h"
 #include "station/ui/inputwindow.h"
 #include "widgets/colors.h"
@@ -84,7 +85,7 @@ TfmKeyboard::TfmKeyboard(Station &station, QWidget *parent)
     Label1->setGeometry(scaled(10), scaled(14), scaled(330), scaled(32));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette cream = Label1->palette();
-    cream.setColor(QPalette::WindowText, ToQColor(0xF0FBFF));
+    cream.setColor(QPalette::WindowText, ToQColor(ColorCream));
     Label1->setPalette(cream);
 
     edEntry = new QLineEdit(this);

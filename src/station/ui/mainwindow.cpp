@@ -27,7 +27,6 @@ constexpr int ColumnHeight = 314;
 constexpr int LeftColumn = 8;
 constexpr int MiddleColumn = 348;
 constexpr int RightColumn = 688;
-constexpr uint32_t Cream = 0xF0FBFF;
 
 void setColours(QWidget *widget, uint32_t background, uint32_t text)
 {
@@ -47,7 +46,7 @@ TfmMain::TfmMain(Station &station, QWidget *parent)
     if (m_station.IniFileName.isEmpty())
         m_station.IniFileName = SettingsPathFor(QCoreApplication::applicationFilePath());
     setWindowTitle(QStringLiteral("Tenmarra Control Center v5.07"));
-    setColours(this, ColorWindow, Cream);
+    setColours(this, ColorWindow, ColorCream);
 
     createControls();
     m_station.CurrentSwitch = 1;
@@ -89,7 +88,7 @@ PanelButton *TfmMain::createButton(QWidget *parent, const QString &caption, int 
 QGroupBox *TfmMain::createGroup(const QString &caption)
 {
     auto *group = new QGroupBox(caption, this);
-    setColours(group, ColorWindow, Cream);
+    setColours(group, ColorWindow, ColorCream);
     return group;
 }
 
@@ -276,7 +275,6 @@ void TfmMain::ShowSettings()
         PresetButtons[item]->setVisible(m_station.PresetVisible[item]);
     }
     btnRelayAddr->setText(QStringLiteral("JW-16 #%1").arg(m_station.CurrentRelay));
-    showAntennaNames();
 }
 
 void TfmMain::showRadioButtons()
@@ -284,19 +282,6 @@ void TfmMain::showRadioButtons()
     for (int radio = 1; radio <= RadioCount; ++radio) {
         RadioButtons[radio]->setText(m_station.RadioNames[radio]);
         RadioButtons[radio]->setVisible(m_station.RadioVisible[radio]);
-    }
-}
-
-// The current switch's antenna names on both groups; a name starting with "/" hides its button.
-void TfmMain::showAntennaNames()
-{
-    for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
-        const QString name = m_station.antennaName(m_station.CurrentSwitch, antenna);
-        const bool hidden = name.startsWith(QLatin1Char('/'));
-        for (int group = 1; group <= 2; ++group) {
-            AntButtons[group][antenna]->setText(name);
-            AntButtons[group][antenna]->setVisible(!hidden);
-        }
     }
 }
 

@@ -106,7 +106,6 @@ private:
     void placeButtonGrid(const std::array<PanelButton *, AntennaCount + 1> &buttons) const;
     void resetLooks();
     void style(PanelButton *button, TGradient gradient) const;
-    void showAntennaNames();
     void showRadioButtons();
     void reportSaveFailure(const QString &error);
     void createControllerPanels();

@@ -188,6 +188,7 @@ void TfmMain::redrawSettings()
 {
     ShowSettings();
     m_core->ShowMonitorSwitch();
+    m_core->ShowAntennaNames(m_station.CurrentSwitch);
     m_core->RefreshDisplay();
 }
 

@@ -15,7 +15,6 @@
 namespace {
 
 const QString Main = QStringLiteral("Main");
-constexpr uint32_t Cream = 0xF0FBFF;
 
 void showModal(QDialog *window)
 {
@@ -31,7 +30,7 @@ TfmMenu::TfmMenu(Station &station, QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette creamText = palette();
-    creamText.setColor(QPalette::WindowText, ToQColor(Cream));
+    creamText.setColor(QPalette::WindowText, ToQColor(ColorCream));
     setPalette(creamText);
 
     createControls();
