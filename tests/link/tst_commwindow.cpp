@@ -40,7 +40,7 @@ void TestCommWindow::noPortSaved()
     QCOMPARE(window.ledComm->text(), "Disconected");
     QCOMPARE(window.ledComm->color(), 0x0000FFu);
     QCOMPARE(window.lblPort->text(), "Port");
-    QCOMPARE(entries(window.ComListBox), QStringList({ "/dev/ttyUSB0" }));
+    QVERIFY(entries(window.ComListBox).isEmpty());
     window.Timer1Timer();
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
     QVERIFY(f.transport.writes().isEmpty());

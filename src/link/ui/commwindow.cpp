@@ -48,7 +48,8 @@ TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
     m_link.setStateObserver([this](TLinkState state) { showLinkState(state); });
-    ComListBox->addItems(m_link.portNames());
+    // The port list is filled at the first link tick: scanning the system's ports here would
+    // hold up the first paint of the main window, and the window is hidden until then anyway.
     m_link.OpenSavedPort();
     showLegacy();
     lblPort->setText(m_link.portLabel());
