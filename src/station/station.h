@@ -42,8 +42,7 @@ template <typename T> using PerUnit = std::array<T, RadioCount + 1>;
 
 // Per antenna-switch unit (index 1..7): a switch reports from any unit its address can carry,
 // so the RX switch (unit 5) and target switches 6 and 7 have state of their own.
-template <typename T>
-using PerSwitch = std::array<T, MaxSwitchNumber + 1>;
+template <typename T> using PerSwitch = std::array<T, MaxSwitchNumber + 1>;
 
 // Switch-monitor choices beyond the four switch units.
 inline constexpr int MonitorRxSwitch = 5;

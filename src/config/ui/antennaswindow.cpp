@@ -3,7 +3,7 @@
 #include "station/station.h"
 
 TfmAntennas::TfmAntennas(Station &station, QWidget *parent)
-    : DesignWindow(QStringLiteral("Antenna Assignments"), { 605, 349 }, 0x444444, station.ScalePercent, parent)
+    : DesignWindow(
+        QStringLiteral("Antenna Assignments"), { 605, 349 }, 0x444444, station.ScalePercent, parent)
     , m_station(station)
-{
-}
+{ }

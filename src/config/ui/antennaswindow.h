@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmAntennas : public DesignWindow {
+class TfmAntennas : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmAntennas(Station &station, QWidget *parent = nullptr);

@@ -5,5 +5,4 @@
 TfmDevices::TfmDevices(Station &station, QWidget *parent)
     : DesignWindow(QStringLiteral(""), { 470, 277 }, 0x002D65, station.ScalePercent, parent)
     , m_station(station)
-{
-}
+{ }

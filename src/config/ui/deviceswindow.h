@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmDevices : public DesignWindow {
+class TfmDevices : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmDevices(Station &station, QWidget *parent = nullptr);

@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmGetDevice : public DesignWindow {
+class TfmGetDevice : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmGetDevice(Station &station, QWidget *parent = nullptr);

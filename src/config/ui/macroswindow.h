@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmMacros : public DesignWindow {
+class TfmMacros : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmMacros(Station &station, QWidget *parent = nullptr);

@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmRadios : public DesignWindow {
+class TfmRadios : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmRadios(Station &station, QWidget *parent = nullptr);

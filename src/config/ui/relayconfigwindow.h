@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmRelayConfig : public DesignWindow {
+class TfmRelayConfig : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmRelayConfig(Station &station, QWidget *parent = nullptr);

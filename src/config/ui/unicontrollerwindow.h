@@ -4,7 +4,8 @@
 
 struct Station;
 
-class TfmUniController : public DesignWindow {
+class TfmUniController : public DesignWindow
+{
     Q_OBJECT
 public:
     explicit TfmUniController(Station &station, QWidget *parent = nullptr);
