@@ -47,14 +47,16 @@ void captionAntennaNames(Station &station, TDisplayRefresh &refresh)
     }
 }
 
-QString macroDisplayText(
-    const std::array<TMacro, MacroItemCount + 1> &row, uint8_t selection, const QString &unchanged)
+// A single selection is named by its caption; a radio whose buttons are not captioned keeps
+// its text then.
+QString macroDisplayText(const std::array<TMacro, MacroItemCount + 1> &row, uint8_t selection,
+    const std::optional<QString> &uncaptioned)
 {
     switch (std::popcount(selection)) {
     case 0:
         return QStringLiteral("No Antenna");
     case 1:
-        return unchanged.isNull() ? row[std::countr_zero(selection) + 1].Name : unchanged;
+        return uncaptioned.value_or(row[std::countr_zero(selection) + 1].Name);
     default:
         return QStringLiteral("Multiple");
     }
@@ -117,8 +119,8 @@ TDisplayRefresh RefreshDisplay(Station &station, ControllerPanels &panels)
         row = &station.MacroTable[radio->Band];
         captionMacroRow(*row, ownGroup ? &refresh.Captions[refresh.Group] : nullptr);
         refresh.MacroSelection = selection;
-        station.DisplayText[r]
-            = macroDisplayText(*row, selection, ownGroup ? QString() : station.DisplayText[r]);
+        station.DisplayText[r] = macroDisplayText(
+            *row, selection, ownGroup ? std::nullopt : std::optional(station.DisplayText[r]));
     } else {
         if (const int directRow = Station::directModeRow(station.CurrentSwitch))
             row = &station.MacroTable[directRow];

@@ -92,6 +92,7 @@ private slots:
     void macroModeWithoutBand();
     void macroSelection_data();
     void macroSelection();
+    void dualModeRadio3KeepsCaptionsAndText_data();
     void dualModeRadio3KeepsCaptionsAndText();
     void emptyMacroNameBecomesSlash();
     void directModeCaptionsBothGroups();
@@ -166,15 +167,23 @@ void TestDisplay::macroSelection()
     QCOMPARE(f.station.PollHoldoff, 0);
 }
 
+void TestDisplay::dualModeRadio3KeepsCaptionsAndText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a text shown before") << QStringLiteral("before");
+    QTest::newRow("no text yet") << QString();
+}
+
 void TestDisplay::dualModeRadio3KeepsCaptionsAndText()
 {
+    QFETCH(QString, text);
     DisplayFixture f;
     f.station.MacroMode = true;
     f.station.DualMode = true;
     f.station.CurrentRadio = 3;
     f.radio(3).Band = 2;
     f.select(3, 4);
-    f.station.DisplayText[3] = QStringLiteral("before");
+    f.station.DisplayText[3] = text;
 
     const TDisplayRefresh refresh = f.refresh();
 
@@ -182,7 +191,7 @@ void TestDisplay::dualModeRadio3KeepsCaptionsAndText()
     QCOMPARE(refresh.MacroSelection, 0x08);
     for (int a = 1; a <= AntennaCount; ++a)
         QVERIFY(!refresh.Captions[1][a] && !refresh.Captions[2][a]);
-    QCOMPARE(f.station.DisplayText[3], QStringLiteral("before"));
+    QCOMPARE(f.station.DisplayText[3], text);
 }
 
 void TestDisplay::emptyMacroNameBecomesSlash()
