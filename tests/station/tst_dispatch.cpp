@@ -205,6 +205,8 @@ void TestDispatch::radioBand()
     QCOMPARE(f.station.KV8Present[2], controlled);
     QCOMPARE(f.station.KV8Timeout[2], controlled ? PresenceTicks : 0);
     QCOMPARE(f.view.refreshes, macroMode && band != storedBand ? 1 : 0);
+    // A repeated band, or a radio not controlled, redraws nothing.
+    QCOMPARE(f.view.looks.isEmpty(), !controlled || band == storedBand);
 }
 
 void TestDispatch::radioBandConflictAndShowBandChange()

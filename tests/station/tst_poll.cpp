@@ -6,7 +6,7 @@
 
 namespace {
 
-// The seen of the next `count` ticks.
+// The slots of the next `count` ticks.
 QList<int> SlotsOf(CoreFixture &f, int count)
 {
     QList<int> seen;
@@ -79,7 +79,7 @@ void TestPoll::restarts_data()
 {
     QTest::addColumn<int>("slot"); // when the restart comes
     QTest::addColumn<bool>("antennaTap"); // slot 50 as well as the hold-off
-    QTest::addColumn<QList<int>>("next"); // the seen of the ticks that follow
+    QTest::addColumn<QList<int>>("next"); // the slots of the ticks that follow
 
     QTest::newRow("hold-off ends at slot 5: cycle ends after slot 12")
         << 5 << false << QList<int> { 6, 7, 8, 9, 10, 11, 12, 0, 1 };
