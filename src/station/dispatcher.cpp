@@ -108,8 +108,12 @@ void StationCore::HandleRadioBand(const TNetPacket &packet)
         : r == m_station.CurrentRadio                    ? GradientYellowSilver
                                                          : GradientGrey;
     m_view.SetLook(MainButton::Radio, r, look);
-    if (m_station.AutoBandChange)
+    if (m_station.AutoBandChange && !radio.Auto) {
         radio.Auto = true;
+        // Otherwise the current radio's Auto button would go on showing Auto off.
+        if (r == m_station.CurrentRadio)
+            ShowAutoButton();
+    }
     if (radio.Auto)
         FollowBand(r, band);
     m_station.PollHoldoff = 0;

@@ -49,6 +49,7 @@ private slots:
     void forwardsEveryPacketInOrderDespiteAThrow();
     void radioBand_data();
     void radioBand();
+    void autoBandChangeShowsOnTheCurrentRadiosAutoButton();
     void radioBandConflictAndShowBandChange();
     void defaultAntennaOutsideTheSwitchCountsAsNone();
     void switchState_data();
@@ -207,6 +208,17 @@ void TestDispatch::radioBand()
     QCOMPARE(f.view.refreshes, macroMode && band != storedBand ? 1 : 0);
     // A repeated band, or a radio not controlled, redraws nothing.
     QCOMPARE(f.view.looks.isEmpty(), !controlled || band == storedBand);
+}
+
+// Auto switched on by a band report must show on the current radio's Auto button at once.
+void TestDispatch::autoBandChangeShowsOnTheCurrentRadiosAutoButton()
+{
+    CoreFixture f;
+    f.station.ShowBandChange = false;
+    f.station.Radios[1].Auto = false;
+    f.report(0x13, KV8Radio, Bytes("01 07"));
+    QVERIFY(f.station.Radios[1].Auto);
+    QCOMPARE(f.view.look(MainButton::Auto), GradientGreen);
 }
 
 void TestDispatch::radioBandConflictAndShowBandChange()
