@@ -13,6 +13,8 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void windowsAreMadeInOrderBeforeRunning();
+    void dialogsCentreOverTheMainWindow_data();
+    void dialogsCentreOverTheMainWindow();
     void scaleFollowsTheWidth_data();
     void scaleFollowsTheWidth();
     void firstRadioIsCurrentWhateverTheFileSays();
@@ -36,6 +38,36 @@ void TestStartup::windowsAreMadeInOrderBeforeRunning()
             "TfmNotifier", "TfmError", "TfmConfirm", "TfmDevices", "TfmGetDevice", "TfmInput",
             "TfmPresent" }));
     QVERIFY(station.AppRunning);
+}
+
+void TestStartup::dialogsCentreOverTheMainWindow_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    for (const char *name : { "TfmPresent", "TfmAntennas", "TfmDevices", "TfmGetDevice" })
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void TestStartup::dialogsCentreOverTheMainWindow()
+{
+    QFETCH(QByteArray, className);
+    SettingsFixture fixture;
+    Station station;
+    station.IniFileName = fixture.path();
+    Application app(station);
+    QWidget *dialog = nullptr;
+    for (QWidget *window : app.windows()) {
+        if (className == window->metaObject()->className())
+            dialog = window;
+    }
+    QVERIFY(dialog);
+    QWidget &main = app.fmMain();
+    main.move(201, 103);
+    dialog->show();
+    const QRect frame = main.frameGeometry();
+    QCOMPARE(dialog->pos(),
+        QPoint(frame.left() + frame.width() / 2 - dialog->width() / 2,
+            frame.top() + frame.height() / 2 - dialog->height() / 2));
+    dialog->hide();
 }
 
 void TestStartup::scaleFollowsTheWidth_data()

@@ -66,7 +66,10 @@ Application::Application(Station &station)
         m_fmDevices.get(), m_fmAntennas.get(), m_fmRelayConfig.get(), m_fmUniController.get(),
         m_fmSwitchConfig.get() });
     m_fmMain->setSetupMenu(m_fmMenu.get());
-    CentreOnShow(m_fmPresent.get(), m_fmMain.get());
+    // These open over the middle of the main window each time, wherever it has been moved.
+    for (QWidget *window : std::initializer_list<QWidget *> {
+             m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(), m_fmGetDevice.get() })
+        CentreOnShow(window, m_fmMain.get());
     station.AppRunning = true;
 }
 
