@@ -139,15 +139,11 @@ void TestStartup::closingWritesTheCloseKeys()
     SettingsFixture fixture;
     Station station;
     station.IniFileName = fixture.path();
-    TfmMain window(station);
-    window.move(70, 90);
-    window.close();
-    const QByteArray text = fixture.read();
-    QVERIFY(text.startsWith("[Main]\n"));
-    for (const char *key :
-        { "Left=", "Top=", "CurrentSwitch=1", "MonitorSwitch=1", "CurrentRelay=1" })
-        QVERIFY2(text.contains(key), key);
-    QCOMPARE(text.count('\n'), 6);
+    Application app(station);
+    app.fmMain().move(70, 90);
+    app.fmMain().close();
+    QCOMPARE(fixture.read(),
+        QByteArray("[Main]\nLeft=70\nTop=90\nCurrentSwitch=1\nMonitorSwitch=1\nCurrentRelay=1\n"));
 }
 
 void TestStartup::hostileFileStillStarts()
