@@ -35,6 +35,8 @@ private slots:
     void invalidDataReportReturnsAtOnce();
     void noticeClosesAfterAboutOneAndThreeQuarterSeconds();
     void secondNoticeReplacesTextAndRestartsCount();
+    void operatorCannotCloseNotice_data();
+    void operatorCannotCloseNotice();
 };
 
 void TestDialogs::askAnswers_data()
@@ -140,6 +142,29 @@ void TestDialogs::secondNoticeReplacesTextAndRestartsCount()
     windows.dialogs.ShowNotice("Channel configuration updated");
 
     QCOMPARE(windows.notifier.text(), QString("Channel configuration updated"));
+    QCOMPARE(ticksUntilClosed(windows.notifier), 7);
+}
+
+void TestDialogs::operatorCannotCloseNotice_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("window closed") << false;
+}
+
+// The notice has no button: only its own count closes it.
+void TestDialogs::operatorCannotCloseNotice()
+{
+    QFETCH(bool, escape);
+    DialogWindows windows;
+    windows.dialogs.ShowNotice("Channel configuration updated");
+
+    if (escape)
+        QTest::keyClick(&windows.notifier, Qt::Key_Escape);
+    else
+        windows.notifier.close();
+
+    QVERIFY(windows.notifier.isVisible());
     QCOMPARE(ticksUntilClosed(windows.notifier), 7);
 }
 

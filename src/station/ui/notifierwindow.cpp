@@ -61,3 +61,5 @@ void TfmNotifier::Timer1Timer()
     Timer1->stop();
     done(mrOk);
 }
+
+void TfmNotifier::reject() { }

@@ -22,6 +22,9 @@ public:
     QString text() const;
     const QTimer *timer() const { return Timer1; }
 
+    // The notice has no button: Escape and the window's close leave it to its count.
+    void reject() override;
+
 public slots:
     // The 250 ms tick: the seventh tick after ShowNotice closes the notice.
     void Timer1Timer();
