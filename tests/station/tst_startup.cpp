@@ -18,6 +18,7 @@ private slots:
     void scaleFollowsTheWidth_data();
     void scaleFollowsTheWidth();
     void firstRadioIsCurrentWhateverTheFileSays();
+    void slashNameHidesBothAntennaButtons_data();
     void slashNameHidesBothAntennaButtons();
     void closingWritesTheCloseKeys();
     void hostileFileStillStarts();
@@ -119,10 +120,22 @@ void TestStartup::firstRadioIsCurrentWhateverTheFileSays()
     }
 }
 
+// Macro mode too: until a band is known the buttons keep the names of the settings load.
+void TestStartup::slashNameHidesBothAntennaButtons_data()
+{
+    QTest::addColumn<QByteArray>("macroMode");
+    QTest::addColumn<QString>("secondTitle");
+    QTest::newRow("Direct") << QByteArray("0") << QStringLiteral("Antennas - Radio 2");
+    QTest::newRow("Macro") << QByteArray("1") << QStringLiteral("Macros - Radio 2");
+}
+
 void TestStartup::slashNameHidesBothAntennaButtons()
 {
+    QFETCH(QByteArray, macroMode);
+    QFETCH(QString, secondTitle);
     SettingsFixture fixture;
-    fixture.write("[Main]\nDualMode=1\n[Switch-1]\nAntenna-3=/spare\nAntenna-4=Beam\n");
+    fixture.write("[Main]\nDualMode=1\nMacroMode=" + macroMode
+        + "\n[Switch-1]\nAntenna-3=/spare\nAntenna-4=Beam\n");
     Station station;
     station.IniFileName = fixture.path();
     TfmMain window(station);
@@ -130,7 +143,7 @@ void TestStartup::slashNameHidesBothAntennaButtons()
     QVERIFY(window.AntButtons[2][3]->isHidden());
     QCOMPARE(window.AntButtons[2][4]->text(), QStringLiteral("Beam"));
     QVERIFY(!window.gbAntennas2->isHidden());
-    QCOMPARE(window.gbAntennas2->title(), QStringLiteral("Antennas - Radio 2"));
+    QCOMPARE(window.gbAntennas2->title(), secondTitle);
     QCOMPARE(window.gbAntennas2->pos(), QPoint(window.FourSquareLeft, window.AntGroupTop));
 }
 

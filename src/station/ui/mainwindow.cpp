@@ -66,7 +66,6 @@ TfmMain::TfmMain(Station &station, QWidget *parent)
     // The saved monitor choice takes effect only at the reload after the setup menu.
     m_station.MonitorSwitch = 1;
     UpdateGroupCaptions(m_station);
-    ShowSettings();
     createActions();
 }
 

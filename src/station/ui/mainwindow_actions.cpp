@@ -177,6 +177,8 @@ void TfmMain::createActions()
     m_core = std::make_unique<StationCore>(
         m_station, *m_linkSender, *m_view, *m_dialogsProxy, *m_panels);
     connectButtons();
+    // The settings load's own redraw, with switch 1, before radio 1 is selected.
+    redrawSettings();
     m_core->RadioTap(1);
 
     auto *timer = new QTimer(this);
