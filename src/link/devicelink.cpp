@@ -170,11 +170,18 @@ bool DeviceLink::ApplyPortChoice(const std::optional<QString> &entry)
     return saveUsbPort(openPort(*entry) ? *entry : QString());
 }
 
-bool DeviceLink::saveUsbPort(const QString &device) const
+bool DeviceLink::saveUsbPort(const QString &device)
 {
     IniFile settings(m_station.IniFileName);
     settings.WriteString(CommSection, UsbPortKey, device);
-    return settings.Save();
+    return save(settings);
+}
+
+bool DeviceLink::save(IniFile &settings)
+{
+    const bool saved = settings.Save();
+    m_settingsError = saved ? QString() : settings.errorString();
+    return saved;
 }
 
 bool DeviceLink::ToggleLegacy()
@@ -183,7 +190,7 @@ bool DeviceLink::ToggleLegacy()
     m_transport.setBaudRate(baudRate());
     IniFile settings(m_station.IniFileName);
     settings.WriteBool(CommSection, LegacyKey, m_legacy);
-    return settings.Save();
+    return save(settings);
 }
 
 void DeviceLink::CloseLink()

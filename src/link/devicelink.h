@@ -17,6 +17,7 @@
 
 struct Station;
 class IEventPump;
+class IniFile;
 class IPacketReceiver;
 class ISerialTransport;
 
@@ -55,11 +56,13 @@ public:
     // saved. A port that cannot be opened stays closed and its name stays saved.
     void OpenSavedPort();
     // A port chosen in the list: nothing (no entry selected), "Disable", an empty entry or a
-    // device path. False when the settings file could not be written.
+    // device path. False when the settings file could not be written (settingsError() says why).
     bool ApplyPortChoice(const std::optional<QString> &entry);
     // Switches between 57600 and 9600 baud, on an open port too, and saves the choice. False
-    // when the settings file could not be written.
+    // when the settings file could not be written (settingsError() says why).
     bool ToggleLegacy();
+    // Why the last settings save failed.
+    QString settingsError() const { return m_settingsError; }
     // Closes the port for good: ticks do nothing and a waiting send stops waiting.
     void CloseLink();
 
@@ -79,7 +82,8 @@ private:
     void transmit(const QByteArray &text);
     bool awaiting() const;
     bool openPort(const QString &device);
-    bool saveUsbPort(const QString &device) const;
+    bool saveUsbPort(const QString &device);
+    bool save(IniFile &settings);
     int baudRate() const { return m_legacy ? LegacyBaudRate : NormalBaudRate; }
 
     Station &m_station;
@@ -93,6 +97,7 @@ private:
     bool m_legacy = false;
     bool m_closed = false;
     QString m_portLabel = QStringLiteral("Port");
+    QString m_settingsError;
     int m_pingTicks = 0;
     int m_linkTimeout = 0;
 

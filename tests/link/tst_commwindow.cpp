@@ -1,3 +1,4 @@
+#include "fakedialogs.h"
 #include "link/ui/commwindow.h"
 #include "linkfixture.h"
 #include "widgets/lamp.h"
@@ -30,6 +31,7 @@ private slots:
     void listRefillsOnlyWhenThePortCountChanges();
     void legacyButtonShowsTheSpeed();
     void closingTheMainWindowClosesTheLink();
+    void failedSettingsSaveTellsTheOperator();
 };
 
 void TestCommWindow::noPortSaved()
@@ -131,6 +133,28 @@ void TestCommWindow::closingTheMainWindowClosesTheLink()
     mainWindow.close();
     QVERIFY(!window.Timer1.isActive());
     QVERIFY(!f.transport.isOpen());
+}
+
+// A settings file in a folder that does not exist cannot be saved, even by root.
+void TestCommWindow::failedSettingsSaveTellsTheOperator()
+{
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0" });
+    f.station.IniFileName = f.settings.folder() + QStringLiteral("/missing/settings.ini");
+    FakeDialogs dialogs;
+    TfmComm window(f.station, f.link);
+    window.setDialogs(&dialogs);
+    window.Timer1Timer();
+
+    QTest::mouseClick(window.btnLegacy, Qt::LeftButton);
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(dialogs.errors.last().contains(f.station.IniFileName));
+
+    window.ComListBox->setCurrentRow(1);
+    QTest::mouseClick(window.btnApply, Qt::LeftButton);
+    QVERIFY(f.transport.isOpen());
+    QCOMPARE(dialogs.errors.size(), 2);
+    QVERIFY(dialogs.errors.last().contains(f.station.IniFileName));
 }
 
 QTEST_MAIN(TestCommWindow)

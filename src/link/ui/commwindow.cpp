@@ -113,14 +113,20 @@ void TfmComm::ComListBoxClick()
 {
     const QListWidgetItem *item = ComListBox->currentItem();
     const bool selected = item && item->isSelected();
-    m_link.ApplyPortChoice(selected ? std::optional(item->text()) : std::nullopt);
+    reportUnsaved(m_link.ApplyPortChoice(selected ? std::optional(item->text()) : std::nullopt));
     lblPort->setText(m_link.portLabel());
 }
 
 void TfmComm::btnLegacyClick()
 {
-    m_link.ToggleLegacy();
+    reportUnsaved(m_link.ToggleLegacy());
     showLegacy();
+}
+
+void TfmComm::reportUnsaved(bool saved)
+{
+    if (!saved && m_dialogs)
+        m_dialogs->ShowError(m_link.settingsError());
 }
 
 void TfmComm::btnCloseClick()

@@ -9,6 +9,7 @@
 
 struct Station;
 class DeviceLink;
+class IDialogs;
 class Lamp;
 class PanelButton;
 class QLabel;
@@ -29,6 +30,8 @@ public:
     // The window is centred over the main window when shown, and the link closes when the main
     // window closes, before the main window writes its settings.
     void setMainWindow(QWidget *mainWindow);
+    // Where a failed settings save is reported.
+    void setDialogs(IDialogs *dialogs) { m_dialogs = dialogs; }
 
     // Applies the selected list entry (a click on the list, or Apply).
     void ComListBoxClick();
@@ -58,8 +61,10 @@ private:
     void FillPortList();
     void showLinkState(int state);
     void showLegacy();
+    void reportUnsaved(bool saved);
 
     Station &m_station;
     DeviceLink &m_link;
     QWidget *m_mainWindow = nullptr;
+    IDialogs *m_dialogs = nullptr;
 };

@@ -62,6 +62,7 @@ Application::Application(Station &station)
     m_fmMain->setDialogs(m_dialogs.get());
     m_fmMenu->setMainWindow(m_fmMain.get());
     m_fmMenu->setDialogs(m_dialogs.get());
+    m_fmComm->setDialogs(m_dialogs.get());
     m_fmMenu->setWindows({ m_fmComm.get(), m_fmRadios.get(), m_fmMacros.get(), m_fmPresent.get(),
         m_fmDevices.get(), m_fmAntennas.get(), m_fmRelayConfig.get(), m_fmUniController.get(),
         m_fmSwitchConfig.get() });
