@@ -7,6 +7,18 @@
 
 #include <memory>
 
+// One key of the settings file with the value it reads as when it is missing. Each key is
+// declared once (station/settingskeys.h), and its reader and its writer both use that.
+template <typename T> struct SettingKey
+{
+    QString section;
+    QString key;
+    T fallback;
+};
+using BoolKey = SettingKey<bool>;
+using IntKey = SettingKey<int>;
+using StringKey = SettingKey<QString>;
+
 class IniFile
 {
 public:
@@ -24,6 +36,13 @@ public:
     QString ReadString(
         const QString &section, const QString &key, const QString &defaultValue) const;
     bool HasKey(const QString &section, const QString &key) const;
+
+    bool read(const BoolKey &k) const { return ReadBool(k.section, k.key, k.fallback); }
+    int read(const IntKey &k) const { return ReadInteger(k.section, k.key, k.fallback); }
+    QString read(const StringKey &k) const { return ReadString(k.section, k.key, k.fallback); }
+    void write(const BoolKey &k, bool value) { WriteBool(k.section, k.key, value); }
+    void write(const IntKey &k, int value) { WriteInteger(k.section, k.key, value); }
+    void write(const StringKey &k, const QString &value) { WriteString(k.section, k.key, value); }
 
     void WriteBool(const QString &section, const QString &key, bool value);
     void WriteInteger(const QString &section, const QString &key, int value);

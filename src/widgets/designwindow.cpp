@@ -21,3 +21,8 @@ int DesignWindow::scaled(int designValue) const
 {
     return ::scaled(designValue, m_scalePercent);
 }
+
+void DesignWindow::place(QWidget *control, int left, int top, int width, int height) const
+{
+    control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+}

@@ -16,6 +16,8 @@ public:
 
     // A design-size length at this window's scale.
     int scaled(int designValue) const;
+    // Puts a control at its design rectangle, scaled like the window.
+    void place(QWidget *control, int left, int top, int width, int height) const;
     int scalePercent() const { return m_scalePercent; }
     QSize designSize() const { return m_designSize; }
 

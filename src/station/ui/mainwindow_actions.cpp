@@ -14,6 +14,7 @@
 #include "station/ui/presentwindow.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
+#include "widgets/slotguard.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -54,14 +55,6 @@ public:
 private:
     IDialogs *const &m_dialogs;
 };
-
-// No exception of the core leaves a Qt slot.
-template <typename Action> void Guarded(Action action)
-{
-    try {
-        action();
-    } catch (...) { }
-}
 
 template <typename Array> auto At(const Array &controls, int index)
 {
