@@ -4,8 +4,8 @@
 #include "link/devicelink.h"
 #include "link/eventpump.h"
 #include "link/frame.h"
+#include "link/packet.h"
 #include "link/transport.h"
-#include "station/packetreceiver.h"
 #include "station/station.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "station/station.h"
-#include "station/ui/application.h"
 #include "station/ui/mainwindow.h"
 
 #include <QApplication>

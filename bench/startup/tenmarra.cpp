@@ -1,8 +1,8 @@
 // The program's own start-up, as its main() does it, with the probe on the main window.
 
+#include "app/application.h"
 #include "firstpaintprobe.h"
 #include "station/station.h"
-#include "station/ui/application.h"
 #include "station/ui/mainwindow.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "link/eventpump.h"
 #include "link/frame.h"
+#include "link/packet.h"
 #include "link/transport.h"
-#include "station/inifile.h"
-#include "station/packetreceiver.h"
+#include "settings/inifile.h"
 #include "station/station.h"
 
 namespace {

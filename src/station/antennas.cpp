@@ -2,9 +2,9 @@
 
 #include "link/commands.h"
 #include "link/packetsender.h"
+#include "settings/inifile.h"
 #include "station/bytes.h"
 #include "station/dialogs.h"
-#include "station/inifile.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 

@@ -3,7 +3,7 @@
 // Every section and key of the settings file, with the value it reads as when missing. A
 // reader and its writer both name the key from here, so the two can never drift apart.
 
-#include "station/inifile.h"
+#include "settings/inifile.h"
 #include "station/types.h"
 
 namespace Keys {

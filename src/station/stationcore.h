@@ -4,8 +4,8 @@
 // presence, the 60 ms poll of the devices, and the operator's radio, band, Auto, antenna, RX,
 // preset and relay-lamp operations. It changes the station and tells the view what to show.
 
+#include "link/packet.h"
 #include "station/mainview.h"
-#include "station/packetreceiver.h"
 #include "station/types.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "station/stationsettings.h"
 
-#include "station/inifile.h"
+#include "settings/inifile.h"
 #include "station/station.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "deviceframes.h"
 #include "linkfixture.h"
-#include "station/inifile.h"
+#include "settings/inifile.h"
 
 #include <QTest>
 

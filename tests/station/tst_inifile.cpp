@@ -1,5 +1,5 @@
+#include "settings/inifile.h"
 #include "settingsfixture.h"
-#include "station/inifile.h"
 
 #include <QFile>
 #include <QTest>

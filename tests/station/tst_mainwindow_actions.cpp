@@ -2,9 +2,9 @@
 // what the core decides.
 
 #include "fakedialogs.h"
+#include "link/packet.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
-#include "station/packetreceiver.h"
 #include "station/station.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"

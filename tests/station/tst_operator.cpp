@@ -4,7 +4,7 @@
 #include "corefixture.h"
 #include "settingsfixture.h"
 
-#include "station/inifile.h"
+#include "settings/inifile.h"
 
 #include <QTest>
 

@@ -2,13 +2,13 @@
 // controllers: a panel click goes out on the line and the controller's answer lights the panel
 // while the click still waits for it.
 
+#include "app/application.h"
 #include "controls.h"
 #include "devicesimulator.h"
 #include "link/commands.h"
 #include "paneldevices.h"
 #include "settingsfixture.h"
 #include "station/station.h"
-#include "station/ui/application.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/panelbutton.h"
 

@@ -2,9 +2,9 @@
 // panels, a click sends the panel's command, a report lights the buttons.
 
 #include "controls.h"
+#include "link/packet.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
-#include "station/packetreceiver.h"
 #include "station/station.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"

@@ -1,6 +1,6 @@
+#include "app/application.h"
 #include "settingsfixture.h"
 #include "station/station.h"
-#include "station/ui/application.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"

@@ -2,7 +2,7 @@
 
 // A dispatcher that keeps every packet it is handed, and can run a test's hook on each.
 
-#include "station/packetreceiver.h"
+#include "link/packet.h"
 
 #include <QList>
 

@@ -3,10 +3,10 @@
 // The whole program on a pseudo-terminal: the simulated devices of the station answer its
 // frames, and the real serial port, event loop and timers carry them.
 
+#include "app/application.h"
 #include "devicesimulator.h"
 #include "settingsfixture.h"
 #include "station/station.h"
-#include "station/ui/application.h"
 #include "stationdevices.h"
 
 #include <memory>

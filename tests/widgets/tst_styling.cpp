@@ -1,4 +1,4 @@
-#include "station/inifile.h"
+#include "settings/inifile.h"
 #include "widgets/colors.h"
 #include "widgets/panelbutton.h"
 #include "widgets/styling.h"

@@ -1,8 +1,8 @@
 #include "station/ui/menuwindow.h"
 
 #include "config/ui/switchconfigwindow.h"
+#include "settings/inifile.h"
 #include "station/dialogs.h"
-#include "station/inifile.h"
 #include "station/station.h"
 #include "station/ui/dialogs.h"
 #include "widgets/colors.h"

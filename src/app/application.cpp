@@ -1,4 +1,4 @@
-#include "station/ui/application.h"
+#include "app/application.h"
 
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"

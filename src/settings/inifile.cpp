@@ -1,4 +1,4 @@
-#include "station/inifile.h"
+#include "settings/inifile.h"
 
 #include <QFile>
 #include <QFileInfo>
