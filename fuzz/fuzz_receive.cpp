@@ -6,7 +6,6 @@
 #include "link/frame.h"
 #include "link/packet.h"
 #include "link/transport.h"
-#include "station/station.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +22,15 @@ public:
     void write(const QByteArray &) override { }
     QStringList availablePorts() override { return {}; }
     void setDataHandler(DataHandler) override { }
+};
+
+class NoSettings : public ILinkSettings
+{
+public:
+    LinkChoice Load() const override { return {}; }
+    bool SaveUsbPort(const QString &) override { return true; }
+    bool SaveLegacy(bool) override { return true; }
+    QString errorString() const override { return {}; }
 };
 
 class NoEvents : public IEventPump
@@ -46,12 +54,11 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Station station;
-    station.AppRunning = true;
     NoPort port;
     NoEvents events;
+    NoSettings settings;
     Checker checker;
-    DeviceLink link(station, port, events);
+    DeviceLink link(port, events, settings, [] { return true; });
     link.setReceiver(&checker);
 
     // The first byte of each piece gives the length of the delivery that follows it.

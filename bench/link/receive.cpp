@@ -5,6 +5,7 @@
 #include "packetrecorder.h"
 #include "simloop.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,8 @@ void ReceivePath(benchmark::State &state)
     station.AppRunning = true;
     SimLoop loop;
     FakeTransport transport(loop);
-    DeviceLink link(station, transport, loop);
+    LinkSettings linkSettings(station);
+    DeviceLink link(transport, loop, linkSettings, [&station] { return station.AppRunning; });
     CountingReceiver receiver;
     link.setReceiver(&receiver);
     for (auto _ : state)

@@ -7,6 +7,7 @@
 #include "link/eventpump.h"
 #include "link/serialtransport.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,7 +57,8 @@ int main(int argc, char *argv[])
     Station station;
     SerialTransport transport;
     QtEventPump pump;
-    DeviceLink link(station, transport, pump);
+    LinkSettings linkSettings(station);
+    DeviceLink link(transport, pump, linkSettings, [&station] { return station.AppRunning; });
     if (!transport.open(silentDevice.portPath(), DeviceLink::NormalBaudRate)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(silentDevice.portPath()));
         return 1;

@@ -12,7 +12,11 @@
 #include "link/eventpump.h"
 #include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
+#include "settings/inifile.h"
+#include "station/panels.h"
 #include "station/station.h"
+#include "station/stationcore.h"
+#include "station/stationsettings.h"
 #include "station/ui/confirmwindow.h"
 #include "station/ui/dialogs.h"
 #include "station/ui/errorwindow.h"
@@ -23,46 +27,75 @@
 #include "station/ui/notifierwindow.h"
 #include "station/ui/presentwindow.h"
 
+#include <QApplication>
+
 template <typename Window, typename... Links>
-std::unique_ptr<Window> Application::create(Station &station, Links &...links)
+std::unique_ptr<Window> Application::create(Links &...links)
 {
-    auto window = std::make_unique<Window>(station, links...);
+    auto window = std::make_unique<Window>(*m_station, links...);
     m_windows.append(window.get());
     return window;
 }
 
-Application::Application(Station &station)
-    : m_transport(std::make_unique<SerialTransport>())
+Application::Application(const QString &settingsPath)
+    : m_station(std::make_unique<Station>())
+    , m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
-    , m_link(std::make_unique<DeviceLink>(station, *m_transport, *m_eventPump))
+    , m_linkSettings(std::make_unique<LinkSettings>(*m_station))
+    , m_link(std::make_unique<DeviceLink>(
+          *m_transport, *m_eventPump, *m_linkSettings, [this] { return m_station->AppRunning; }))
+    , m_panels(std::make_unique<ControllerPanels>(*m_station, *m_link))
 {
-    m_fmMain = create<TfmMain>(station);
-    m_fmMain->setLink(*m_link);
-    m_link->setReceiver(&m_fmMain->packetReceiver());
-    m_fmComm = create<TfmComm>(station, *m_link);
-    m_fmComm->setMainWindow(m_fmMain.get());
-    m_fmMacros = create<TfmMacros>(station);
-    m_fmKeyboard = create<TfmKeyboard>(station);
-    m_fmSwitchConfig = create<TfmSwitchConfig>(station);
-    m_fmUniController = create<TfmUniController>(station);
-    m_fmAntennas = create<TfmAntennas>(station);
-    m_fmRadios = create<TfmRadios>(station);
-    m_fmRelayConfig = create<TfmRelayConfig>(station);
-    m_fmMenu = create<TfmMenu>(station);
-    m_fmNotifier = create<TfmNotifier>(station);
-    m_fmError = create<TfmError>(station);
-    m_fmConfirm = create<TfmConfirm>(station);
-    m_fmDevices = create<TfmDevices>(station);
-    m_fmGetDevice = create<TfmGetDevice>(station);
-    m_fmInput = create<TfmInput>(station);
-    m_fmPresent = create<TfmPresent>(station);
-    m_fmMain->setPresenceWindow(m_fmPresent.get());
+    Station &station = *m_station;
+    station.IniFileName = settingsPath.isEmpty()
+        ? SettingsPathFor(QCoreApplication::applicationFilePath())
+        : settingsPath;
+    const IniFile settings(station.IniFileName);
+    LoadStartupSettings(station, settings);
+    createWindows();
+    const WindowPosition position = LoadWindowPosition(settings);
+    // The position is taken as saved, not scaled, so that it does not drift from run to run.
+    m_fmMain->move(position.left, position.top);
+
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
-    m_fmMain->setDialogs(m_dialogs.get());
-    m_fmMenu->setMainWindow(m_fmMain.get());
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
+    m_core
+        = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_dialogs, *m_panels);
+    m_core->setForwardTargets(deviceModels());
+    m_link->setReceiver(m_core.get());
+    m_fmMain->attach(*m_core);
+    m_core->Start();
+
+    // Only the main window's close ends the program; no other window keeps it running.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(m_fmMain.get(), &TfmMain::closed, m_fmMain.get(), [this] { endProgram(); });
+    station.AppRunning = true;
+}
+
+void Application::createWindows()
+{
+    m_fmMain = create<TfmMain>(*m_panels);
+    m_fmComm = create<TfmComm>(*m_link);
+    m_fmComm->setMainWindow(m_fmMain.get());
+    m_fmMacros = create<TfmMacros>();
+    m_fmKeyboard = create<TfmKeyboard>();
+    m_fmSwitchConfig = create<TfmSwitchConfig>();
+    m_fmUniController = create<TfmUniController>();
+    m_fmAntennas = create<TfmAntennas>();
+    m_fmRadios = create<TfmRadios>();
+    m_fmRelayConfig = create<TfmRelayConfig>();
+    m_fmMenu = create<TfmMenu>();
+    m_fmNotifier = create<TfmNotifier>();
+    m_fmError = create<TfmError>();
+    m_fmConfirm = create<TfmConfirm>();
+    m_fmDevices = create<TfmDevices>();
+    m_fmGetDevice = create<TfmGetDevice>();
+    m_fmInput = create<TfmInput>();
+    m_fmPresent = create<TfmPresent>();
+    m_fmMain->setPresenceWindow(m_fmPresent.get());
+    m_fmMenu->setMainWindow(m_fmMain.get());
     m_fmMenu->setWindows({ m_fmComm.get(), m_fmRadios.get(), m_fmMacros.get(), m_fmPresent.get(),
         m_fmDevices.get(), m_fmAntennas.get(), m_fmRelayConfig.get(), m_fmUniController.get(),
         m_fmSwitchConfig.get() });
@@ -71,7 +104,26 @@ Application::Application(Station &station)
     for (QWidget *window : std::initializer_list<QWidget *> {
              m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(), m_fmGetDevice.get() })
         CentreOnShow(window, m_fmMain.get());
-    station.AppRunning = true;
+}
+
+QList<IPacketReceiver *> Application::deviceModels() const
+{
+    // The relay-driver, antenna-switch and universal-controller models go here, in that order.
+    return {};
+}
+
+// exit(), not quit(): quit() first asks every window to close, and a window that refuses
+// (a notice still counting) would keep the program running.
+void Application::endProgram()
+{
+    QString error;
+    if (SaveCloseKeys(*m_station, m_fmMain->x(), m_fmMain->y(), &error)) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    QObject::connect(
+        m_fmError.get(), &QDialog::finished, m_fmError.get(), [] { QCoreApplication::exit(0); });
+    m_dialogs->ShowError(error);
 }
 
 IDialogs &Application::dialogs()
@@ -79,5 +131,20 @@ IDialogs &Application::dialogs()
     return *m_dialogs;
 }
 
-// Members go in the reverse of their making, so the main window is released last.
-Application::~Application() = default;
+Application::~Application()
+{
+    // The link outlives the core: it must not hand it a packet once it is gone.
+    m_link->setReceiver(nullptr);
+}
+
+int RunProgram(int argc, char *argv[], const std::function<bool(Application &)> &beforeShow)
+{
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication qtApp(argc, argv);
+    Application app;
+    if (beforeShow && !beforeShow(app))
+        return 2;
+    app.fmMain().show();
+    return qtApp.exec();
+}

@@ -1,18 +1,26 @@
 #pragma once
 
-// Makes the seventeen windows once, in their fixed order, and owns them until the program
-// ends. The station starts running only when all of them exist.
+// The program put together. The application owns the station, the link, the controller
+// panels, the seventeen windows in their fixed order, the operator dialogs and the station
+// core, and wires the core to the link and to every model that sees the devices' reports.
+// The station starts running only when all of them exist.
 
 #include <QList>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 struct Station;
+class ControllerPanels;
 class DeviceLink;
 class Dialogs;
-class IEventPump;
-class SerialTransport;
 class IDialogs;
+class IEventPump;
+class IPacketReceiver;
+class LinkSettings;
+class SerialTransport;
+class StationCore;
 class QWidget;
 class TfmMain;
 class TfmComm;
@@ -35,25 +43,37 @@ class TfmPresent;
 class Application
 {
 public:
-    explicit Application(Station &station);
+    // The settings file beside the executable unless another is named.
+    explicit Application(const QString &settingsPath = QString());
     ~Application();
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
 
+    Station &station() { return *m_station; }
     TfmMain &fmMain() { return *m_fmMain; }
-    // The device link, made before the windows; received packets wait for its receiver.
     DeviceLink &link() { return *m_link; }
-    // The operator dialogs on the real windows, for the windows that need them.
+    StationCore &stationCore() { return *m_core; }
     IDialogs &dialogs();
     // Every window in the order it was made.
     const QList<QWidget *> &windows() const { return m_windows; }
 
 private:
-    template <typename Window, typename... Links>
-    std::unique_ptr<Window> create(Station &station, Links &...links);
+    void createWindows();
+    // The models that look at every packet after the station core.
+    QList<IPacketReceiver *> deviceModels() const;
+    // Saves what the main window keeps across runs; the program ends once any error about
+    // that save has been acknowledged.
+    void endProgram();
 
-    // The link goes after every window that uses it.
+    template <typename Window, typename... Links> std::unique_ptr<Window> create(Links &...links);
+
+    // Made in this order, released in the reverse: the core first, the station last.
+    std::unique_ptr<Station> m_station;
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<IEventPump> m_eventPump;
+    std::unique_ptr<LinkSettings> m_linkSettings;
     std::unique_ptr<DeviceLink> m_link;
+    std::unique_ptr<ControllerPanels> m_panels;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;
@@ -73,4 +93,10 @@ private:
     std::unique_ptr<TfmInput> m_fmInput;
     std::unique_ptr<TfmPresent> m_fmPresent;
     std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<StationCore> m_core;
 };
+
+// The whole program from main(): the Qt application, this program's parts, the event loop.
+// beforeShow runs once everything exists, just before the main window shows; when it returns
+// false the program ends at once with exit code 2.
+int RunProgram(int argc, char *argv[], const std::function<bool(Application &)> &beforeShow = {});

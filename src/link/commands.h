@@ -4,8 +4,9 @@
 // command the program sends and the shortest data of every report it reads. Senders build
 // their commands here and never put bytes together themselves.
 
+#include "link/devices.h"
+#include "link/packet.h"
 #include "link/packetsender.h"
-#include "station/types.h"
 
 #include <QByteArray>
 #include <QString>

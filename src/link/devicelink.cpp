@@ -2,10 +2,7 @@
 
 #include "link/eventpump.h"
 #include "link/frame.h"
-#include "link/packet.h"
 #include "link/transport.h"
-#include "settings/inifile.h"
-#include "station/station.h"
 
 namespace {
 
@@ -13,16 +10,14 @@ const QByteArray KeepAliveLine = QByteArrayLiteral("[LINK]\r");
 const QByteArray KeepAliveAnswer = QByteArrayLiteral("[LINKOK]");
 constexpr uint8_t LinkStateCmd = 0x01;
 
-const QString CommSection = QStringLiteral("Comm");
-const QString UsbPortKey = QStringLiteral("UsbPort");
-const QString LegacyKey = QStringLiteral("Legacy");
-
 } // namespace
 
-DeviceLink::DeviceLink(Station &station, ISerialTransport &transport, IEventPump &pump)
-    : m_station(station)
-    , m_transport(transport)
+DeviceLink::DeviceLink(ISerialTransport &transport, IEventPump &pump, ILinkSettings &settings,
+    std::function<bool()> programRunning)
+    : m_transport(transport)
     , m_pump(pump)
+    , m_settings(settings)
+    , m_programRunning(std::move(programRunning))
 {
     m_transport.setDataHandler([this](const QByteArray &bytes) { SerialRxData(bytes); });
 }
@@ -64,7 +59,7 @@ bool DeviceLink::SendPacket(const DeviceCommand &command)
 
 bool DeviceLink::awaiting() const
 {
-    return m_awaitCmd != 0 && m_station.AppRunning && !m_closed;
+    return m_awaitCmd != 0 && m_programRunning() && !m_closed;
 }
 
 void DeviceLink::transmit(const QByteArray &text)
@@ -148,11 +143,10 @@ bool DeviceLink::openPort(const QString &device)
 void DeviceLink::OpenSavedPort()
 {
     SetLinkState(lsDisconnected);
-    const IniFile settings(m_station.IniFileName);
-    m_legacy = settings.ReadBool(CommSection, LegacyKey, false);
-    const QString saved = settings.ReadString(CommSection, UsbPortKey, QString());
-    if (!saved.isEmpty())
-        openPort(saved);
+    const LinkChoice saved = m_settings.Load();
+    m_legacy = saved.legacy;
+    if (!saved.usbPort.isEmpty())
+        openPort(saved.usbPort);
 }
 
 bool DeviceLink::ApplyPortChoice(const std::optional<QString> &entry)
@@ -172,25 +166,20 @@ bool DeviceLink::ApplyPortChoice(const std::optional<QString> &entry)
 
 bool DeviceLink::saveUsbPort(const QString &device)
 {
-    IniFile settings(m_station.IniFileName);
-    settings.WriteString(CommSection, UsbPortKey, device);
-    return save(settings);
+    return saved(m_settings.SaveUsbPort(device));
 }
 
-bool DeviceLink::save(IniFile &settings)
+bool DeviceLink::saved(bool written)
 {
-    const bool saved = settings.Save();
-    m_settingsError = saved ? QString() : settings.errorString();
-    return saved;
+    m_settingsError = written ? QString() : m_settings.errorString();
+    return written;
 }
 
 bool DeviceLink::ToggleLegacy()
 {
     m_legacy = !m_legacy;
     m_transport.setBaudRate(baudRate());
-    IniFile settings(m_station.IniFileName);
-    settings.WriteBool(CommSection, LegacyKey, m_legacy);
-    return save(settings);
+    return saved(m_settings.SaveLegacy(m_legacy));
 }
 
 void DeviceLink::CloseLink()

@@ -6,8 +6,8 @@
 // an IEventPump.
 
 #include "link/lineassembler.h"
+#include "link/packet.h"
 #include "link/packetsender.h"
-#include "station/types.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +15,27 @@
 #include <functional>
 #include <optional>
 
-struct Station;
 class IEventPump;
-class IniFile;
-class IPacketReceiver;
 class ISerialTransport;
+
+// The port and speed the operator chose, as saved for the next run.
+struct LinkChoice
+{
+    QString usbPort; // empty: none saved
+    bool legacy = false;
+};
+
+// Where the link keeps the operator's port and speed choices across runs.
+class ILinkSettings
+{
+public:
+    virtual ~ILinkSettings() = default;
+    virtual LinkChoice Load() const = 0;
+    // False when the settings file could not be written; errorString() says why.
+    virtual bool SaveUsbPort(const QString &device) = 0;
+    virtual bool SaveLegacy(bool legacy) = 0;
+    virtual QString errorString() const = 0;
+};
 
 class DeviceLink : public IPacketSender
 {
@@ -32,7 +48,9 @@ public:
     static constexpr int PingIntervalTicks = 46;
     static inline const QString DisableEntry = QStringLiteral("Disable");
 
-    DeviceLink(Station &station, ISerialTransport &transport, IEventPump &pump);
+    // programRunning ends a reply wait once it turns false, so the program can always exit.
+    DeviceLink(ISerialTransport &transport, IEventPump &pump, ILinkSettings &settings,
+        std::function<bool()> programRunning);
     DeviceLink(const DeviceLink &) = delete;
     DeviceLink &operator=(const DeviceLink &) = delete;
 
@@ -52,8 +70,8 @@ public:
     // Every 50 ms until CloseLink.
     void onLinkTick();
 
-    // At start-up: reports lsDisconnected, reads Comm/Legacy and opens Comm/UsbPort if one is
-    // saved. A port that cannot be opened stays closed and its name stays saved.
+    // At start-up: reports lsDisconnected, takes the saved speed and opens the saved port if
+    // there is one. A port that cannot be opened stays closed and its name stays saved.
     void OpenSavedPort();
     // A port chosen in the list: nothing (no entry selected), "Disable", an empty entry or a
     // device path. False when the settings file could not be written (settingsError() says why).
@@ -83,12 +101,13 @@ private:
     bool awaiting() const;
     bool openPort(const QString &device);
     bool saveUsbPort(const QString &device);
-    bool save(IniFile &settings);
+    bool saved(bool written);
     int baudRate() const { return m_legacy ? LegacyBaudRate : NormalBaudRate; }
 
-    Station &m_station;
     ISerialTransport &m_transport;
     IEventPump &m_pump;
+    ILinkSettings &m_settings;
+    std::function<bool()> m_programRunning;
     IPacketReceiver *m_receiver = nullptr;
     std::function<void(TLinkState)> m_stateObserver;
     LineAssembler m_rx;

@@ -4,8 +4,9 @@
 // a device answers "[T" cmd "R" dest source "H" chan "M" data "]" CR. Every field is pairs of
 // hexadecimal digits, most significant first.
 
+#include "link/devices.h"
+#include "link/packet.h"
 #include "link/packetsender.h"
-#include "station/types.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -108,6 +108,8 @@ bool IniFile::Save()
         return false;
     }
     QSaveFile file(m_path);
+    // An operator-owned file in a folder the program may not write to is written in place.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
     // QSaveFile can commit after a failed flush and report success.
     const auto size = static_cast<qint64>(text.size());

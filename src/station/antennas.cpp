@@ -2,11 +2,11 @@
 
 #include "link/commands.h"
 #include "link/packetsender.h"
-#include "settings/inifile.h"
 #include "station/bytes.h"
 #include "station/dialogs.h"
 #include "station/station.h"
 #include "station/stationcore.h"
+#include "station/stationsettings.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void StationCore::AntennaPress()
 
 void StationCore::AntennaTap(int tag)
 {
-    const bool group2 = tag > 0x100;
+    const bool group2 = (tag & Group2Tag) != 0;
     if (m_station.DualMode)
         SelectRadio(group2 ? 2 : 1);
     const int r = m_station.CurrentRadio;
@@ -78,15 +78,17 @@ bool StationCore::RenameAntenna(int antenna)
     if (!IsSwitchNumber(sw))
         return false;
     const QString prompt = QStringLiteral("switch #%1 - Antenna #%2").arg(sw).arg(antenna);
+    // In Dual mode the held button may show another radio's switch: the entry starts from
+    // what the operator sees on it.
+    const QString shown = m_station.antennaName(m_namesShownFor, antenna);
     QString entry;
-    if (m_dialogs.AskName(prompt, m_station.antennaName(sw, antenna), &entry) != mrOk)
+    if (m_dialogs.AskName(prompt, shown, &entry) != mrOk)
         return false;
-    IniFile ini(m_station.IniFileName);
-    ini.WriteString(
-        QStringLiteral("Switch-%1").arg(sw), QStringLiteral("Antenna-%1").arg(antenna), entry);
-    if (!ini.Save())
-        m_dialogs.ShowError(ini.errorString());
-    m_view.ReloadSettings();
+    QString error;
+    if (!SaveAntennaName(m_station, sw, antenna, entry, &error))
+        m_dialogs.ShowError(error);
+    LoadSettings(m_station);
+    RedrawSettings();
     return true;
 }
 

@@ -13,12 +13,6 @@ namespace {
 constexpr uint8_t SkipRadio12 = 0xEE;
 constexpr uint8_t SkipRadio34 = 0xFF;
 
-// Units of the report tables that hold units 1 to 4.
-constexpr bool IsTableUnit(int unit)
-{
-    return unit >= 1 && unit <= RadioCount;
-}
-
 constexpr uint32_t LinkColours[] = { ColorRed, ColorYellow, ColorLinkUpdating, ColorGreen };
 
 void MarkPresent(TDevicePresent &present, PerUnit<int32_t> &timeout, int index)
@@ -86,7 +80,7 @@ void StationCore::ShowLinkState(const TNetPacket &packet)
 
 void StationCore::HandleRadioBand(const TNetPacket &packet)
 {
-    if (packet.Data.size() < 2)
+    if (packet.Data.size() < BandReportLength)
         return;
     const int r = packet.byte(0);
     if (!IsControlled(r))
@@ -148,7 +142,7 @@ void StationCore::FollowBand(int r, int band)
 void StationCore::HandleSwitchState(const TNetPacket &packet)
 {
     const int unit = packet.unit();
-    if (packet.Data.size() < 4 || unit == 0)
+    if (packet.Data.size() < SwitchReportLength || unit == 0)
         return;
     m_station.SwitchPresent[unit] = true;
     m_station.SwitchTimeout[unit] = PresenceTicks;
@@ -161,7 +155,7 @@ void StationCore::HandleSwitchState(const TNetPacket &packet)
     };
     store(1, 0, 2, SkipRadio12);
     store(2, 1, 3, SkipRadio12);
-    if (packet.Data.size() >= 8) {
+    if (packet.Data.size() >= SwitchReportAllRadiosLength) {
         store(3, 4, 6, SkipRadio34);
         store(4, 5, 7, SkipRadio34);
     }
@@ -170,7 +164,8 @@ void StationCore::HandleSwitchState(const TNetPacket &packet)
 
 void StationCore::HandleControllerStatus(const TNetPacket &packet)
 {
-    if (m_station.MacroMode || packet.Data.size() < 3)
+    const int length = packet.Cmd == CmdHR8Status ? HR8ReportLength : GFZ8ReportLength;
+    if (m_station.MacroMode || packet.Data.size() < length)
         return;
     const int r = packet.byte(0);
     if (!IsRadio(r))
@@ -193,7 +188,8 @@ void StationCore::HandleControllerStatus(const TNetPacket &packet)
 void StationCore::HandleAutoStatus(const TNetPacket &packet)
 {
     const int unit = packet.unit();
-    if (packet.Data.size() < 12 || packet.deviceClass() != TQ28Base || !IsTableUnit(unit))
+    if (packet.Data.size() < TQ28ReportLength || packet.deviceClass() != TQ28Base
+        || !IsTableUnit(unit))
         return;
     MarkPresent(m_station.TQ28Present, m_station.TQ28Timeout, unit);
     for (int k = 1; k <= RadioCount; ++k)
@@ -204,7 +200,7 @@ void StationCore::HandleAutoStatus(const TNetPacket &packet)
 void StationCore::HandleRelayState(const TNetPacket &packet)
 {
     const int unit = packet.unit();
-    if (packet.Data.size() < 2 || !IsTableUnit(unit))
+    if (packet.Data.size() < RelayReportLength || !IsTableUnit(unit))
         return;
     MarkPresent(m_station.JW16Present, m_station.JW16Timeout, unit);
     m_station.RelayTimeout[unit] = PresenceTicks;

@@ -51,6 +51,7 @@ public:
     virtual void ShowRefresh(const TDisplayRefresh &refresh) = 0;
     // The device-presence window's lamps.
     virtual void ShowPresence() = 0;
-    // Reads the settings file again and redraws.
-    virtual void ReloadSettings() = 0;
+    // Captions and visibility that the settings give: radio buttons, group captions, RX
+    // antenna and preset buttons, the relay address.
+    virtual void ShowSettings() = 0;
 };

@@ -7,7 +7,6 @@ using namespace PanelButtons;
 
 namespace {
 
-constexpr int PresenceTicks = 300;
 constexpr int HighestUnit = 7; // a unit number is the low three bits of an address
 
 // What a stack's "Both"/"All" and "Aux" send in normal use, in place of 7 and '1'.
@@ -26,11 +25,6 @@ constexpr uint16_t TxBitLow = 0x40;
 constexpr uint32_t TxBothColor = 0x0000FF;
 constexpr uint32_t TxHighColor = 0x00A5FF;
 constexpr uint32_t TxLowColor = 0x008000;
-
-bool IsPanelUnit(int unit)
-{
-    return unit >= 1 && unit <= RadioCount;
-}
 
 TPanelLooks makeLooks(std::initializer_list<TPanelButton> buttons, bool hasTxLamp = false)
 {
@@ -114,38 +108,27 @@ struct TUnitPanel
     DeviceCommand (*Command)(int unit, uint8_t code);
     int HighestReportingUnit;
     bool DrawnOnlyWhileRunning;
-    int32_t Station::*Unit;
-    PerUnit<uint16_t> Station::*State;
-    bool Station::*Lit;
-    PerUnit<int32_t> Station::*Timeout;
-    TDevicePresent Station::*Present; // nullptr: the class has no presence flag
+    bool HasPresence; // the presence window shows the class
 };
 
 namespace {
 
 const std::array<TUnitPanel, 6> UnitPanels = { {
     { ctQZKelvaneII, TQ2Base, CmdStackState,
-        [](int unit, uint8_t code) { return StackCommand(TQ2Base, unit, code); }, 4, false,
-        &Station::TQ2Unit, &Station::TQ2State, &Station::TQ2Lit, &Station::TQ2Timeout,
-        &Station::TQ2Present },
+        [](int unit, uint8_t code) { return StackCommand(TQ2Base, unit, code); }, 4, false, true },
     { ctQZKelvane, TQ3Base, CmdStackState,
-        [](int unit, uint8_t code) { return StackCommand(TQ3Base, unit, code); }, 4, false,
-        &Station::TQ3Unit, &Station::TQ3State, &Station::TQ3Lit, &Station::TQ3Timeout,
-        &Station::TQ3Present },
+        [](int unit, uint8_t code) { return StackCommand(TQ3Base, unit, code); }, 4, false, true },
     { ctQZFourSquare, FourSquareBase, CmdFourSquareState,
         [](int unit, uint8_t code) { return FourSquareCommand(FourSquareBase, unit, code); }, 4,
-        false, &Station::FourSquareUnit, &Station::FourSquareState, &Station::FourSquareLit,
-        &Station::FourSquareTimeout, &Station::FourSquarePresent },
+        false, true },
     { ctOrriselStack2, OrriselStackBase, CmdStackState,
         [](int unit, uint8_t code) { return StackCommand(OrriselStackBase, unit, code); }, 4, true,
-        &Station::VGTQ2Unit, &Station::VGTQ2State, &Station::VGTQ2Lit, &Station::VGTQ2Timeout,
-        nullptr },
+        false },
     { ctOrriselFourSquare, OrriselFourSquareBase, CmdFourSquareState,
         [](int unit, uint8_t code) { return FourSquareCommand(OrriselFourSquareBase, unit, code); },
-        4, false, &Station::VGFourUnit, &Station::VGFourState, &Station::VGFourLit,
-        &Station::VGFourTimeout, nullptr },
+        4, false, false },
     { ctDualVerticals, DualVerticalsBase, CmdDualVerticalsState, DualVerticalsCommand, 2, true,
-        &Station::DVUnit, &Station::DVState, &Station::DVLit, &Station::DVTimeout, nullptr },
+        false },
 } };
 
 const TUnitPanel *unitPanel(int type)
@@ -157,6 +140,25 @@ const TUnitPanel *unitPanel(int type)
 }
 
 } // namespace
+
+TControllerClass &ControllerPanels::classOf(const TUnitPanel &panel) const
+{
+    switch (panel.Type) {
+    case ctQZKelvaneII:
+        return m_station.TQ2;
+    case ctQZKelvane:
+        return m_station.TQ3;
+    case ctQZFourSquare:
+        return m_station.FourSquare;
+    case ctOrriselStack2:
+        return m_station.VGTQ2;
+    case ctOrriselFourSquare:
+        return m_station.VGFour;
+    case ctDualVerticals:
+    default:
+        return m_station.DV;
+    }
+}
 
 ControllerPanels::ControllerPanels(Station &station, IPacketSender &sender)
     : m_station(station)
@@ -241,7 +243,7 @@ void ControllerPanels::changed(int panelType)
 void ControllerPanels::SetUnit(int panelType, int unit)
 {
     if (const TUnitPanel *panel = unitPanel(panelType)) {
-        m_station.*panel->Unit = unit;
+        classOf(*panel).Unit = unit;
         Show(panelType, unit);
     }
 }
@@ -249,7 +251,7 @@ void ControllerPanels::SetUnit(int panelType, int unit)
 int ControllerPanels::unit(int panelType) const
 {
     const TUnitPanel *panel = unitPanel(panelType);
-    return panel ? m_station.*panel->Unit : 0;
+    return panel ? classOf(*panel).Unit : 0;
 }
 
 // --- presses --------------------------------------------------------------------------------
@@ -268,7 +270,7 @@ void ControllerPanels::Press(int panelType, int buttonIndex)
         return;
     }
     const TUnitPanel &panel = *unitPanel(panelType);
-    const int unit = m_station.*panel.Unit;
+    const int unit = classOf(panel).Unit;
     if (unit < 1 || unit > HighestUnit)
         return;
     int data = tag;
@@ -304,7 +306,7 @@ void ControllerPanels::clearLooks(int panelType)
         button.Look = GradientGrey;
     // A lamp that kept its colour would show a transmitter that is no longer reported.
     looks.TxLamp.reset();
-    m_station.*unitPanel(panelType)->Lit = false;
+    classOf(*unitPanel(panelType)).Lit = false;
 }
 
 void ControllerPanels::Show(int panelType, int unit)
@@ -313,9 +315,9 @@ void ControllerPanels::Show(int panelType, int unit)
     if (!panel || (panel->DrawnOnlyWhileRunning && !m_station.AppRunning))
         return;
     clearLooks(panelType);
-    if (IsPanelUnit(unit)) {
-        m_station.*panel->Lit = true;
-        drawState(m_looks.at(panelType), panelType, (m_station.*panel->State)[unit]);
+    if (IsTableUnit(unit)) {
+        classOf(*panel).Lit = true;
+        drawState(m_looks.at(panelType), panelType, classOf(*panel).State[unit]);
     }
     changed(panelType);
 }
@@ -352,8 +354,8 @@ void ControllerPanels::handleStackState(const TNetPacket &packet)
         const int unit = packet.unit();
         if (unit < 1 || unit > panel.HighestReportingUnit)
             return;
-        if (panel.Present)
-            (m_station.*panel.Present)[unit] = true;
+        if (panel.HasPresence)
+            classOf(panel).Present[unit] = true;
         handleUnitState(panel, unit, packet.byte(0));
     }
 }
@@ -363,12 +365,12 @@ void ControllerPanels::handleStackState(const TNetPacket &packet)
 void ControllerPanels::handleFourSquareState(const TNetPacket &packet, const TUnitPanel &panel)
 {
     const int unit = packet.unit();
-    if (packet.deviceClass() != panel.ClassBase || !IsPanelUnit(unit))
+    if (packet.deviceClass() != panel.ClassBase || !IsTableUnit(unit))
         return;
-    if (panel.Present) {
-        (m_station.*panel.Present)[unit] = true;
+    if (panel.HasPresence) {
+        classOf(panel).Present[unit] = true;
         // Presence without a running time-out would never end.
-        (m_station.*panel.Timeout)[unit] = PresenceTicks;
+        classOf(panel).Timeout[unit] = PresenceTicks;
     }
     if (packet.Data.size() == FourSquareOwnLength) {
         handleUnitState(panel, unit, packet.byte(0));
@@ -381,12 +383,12 @@ void ControllerPanels::handleFourSquareState(const TNetPacket &packet, const TUn
 
 void ControllerPanels::handleUnitState(const TUnitPanel &panel, int unit, uint8_t state)
 {
-    (m_station.*panel.Timeout)[unit] = PresenceTicks;
-    uint16_t &stored = (m_station.*panel.State)[unit];
+    classOf(panel).Timeout[unit] = PresenceTicks;
+    uint16_t &stored = classOf(panel).State[unit];
     if (stored == state)
         return;
     stored = state;
-    if (m_station.*panel.Unit == unit)
+    if (classOf(panel).Unit == unit)
         Show(panel.Type, unit);
 }
 
@@ -424,7 +426,7 @@ void ControllerPanels::Tick()
 {
     for (const TUnitPanel &panel : UnitPanels) {
         for (int unit = 1; unit <= RadioCount; ++unit) {
-            int32_t &ticks = (m_station.*panel.Timeout)[unit];
+            int32_t &ticks = classOf(panel).Timeout[unit];
             if (ticks > 0 && --ticks == 1)
                 expire(panel, unit);
         }
@@ -437,9 +439,9 @@ void ControllerPanels::Tick()
 
 void ControllerPanels::expire(const TUnitPanel &panel, int unit)
 {
-    if (panel.Present)
-        (m_station.*panel.Present)[unit] = false;
-    (m_station.*panel.State)[unit] = 0;
-    if (m_station.*panel.Unit == unit && m_station.*panel.Lit)
+    if (panel.HasPresence)
+        classOf(panel).Present[unit] = false;
+    classOf(panel).State[unit] = 0;
+    if (classOf(panel).Unit == unit && classOf(panel).Lit)
         Reset(panel.Type);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct Station;
+struct TControllerClass;
 struct TUnitPanel;
 class IPacketSender;
 
@@ -88,6 +89,7 @@ private:
     void changed(int panelType);
 
     void handleUnitState(const TUnitPanel &panel, int unit, uint8_t state);
+    TControllerClass &classOf(const TUnitPanel &panel) const;
     void handleStackState(const TNetPacket &packet);
     void handleFourSquareState(const TNetPacket &packet, const TUnitPanel &panel);
     void handleLoopState(const TNetPacket &packet);

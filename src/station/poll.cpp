@@ -40,7 +40,7 @@ void CountDownPresence(PerUnit<int32_t> &counters, TDevicePresent &present)
 
 } // namespace
 
-void StationCore::Timer1Timer()
+void StationCore::onMainTick()
 {
     if (!m_station.AppRunning)
         return;

@@ -165,6 +165,7 @@ void StationCore::ShowMonitorSwitch()
 // Switches without stored names (6 and 7) show the default names.
 void StationCore::ShowAntennaNames(int sw)
 {
+    m_namesShownFor = sw;
     for (int a = 1; a <= AntennaCount; ++a)
         m_view.ShowAntennaName(a, m_station.antennaName(sw, a));
 }

@@ -19,7 +19,6 @@ struct TRadioData
     bool Auto = true;
     int32_t Band = 0; // band whose selection the radio uses now, 0 = none
     int32_t RadioBand = 0; // band last reported by the devices, 0 = none or expired
-    int32_t Reserved = 0;
     std::array<uint16_t, BandCount + 1> BandSel {}; // index 1..12
     std::array<uint16_t, BandCount + 1> BandMask {}; // index 1..12
 
@@ -44,9 +43,30 @@ template <typename T> using PerUnit = std::array<T, RadioCount + 1>;
 // so the RX switch (unit 5) and target switches 6 and 7 have state of their own.
 template <typename T> using PerSwitch = std::array<T, MaxSwitchNumber + 1>;
 
+// Units 1 to 4: the units whose reports the per-unit tables keep.
+inline constexpr bool IsTableUnit(int unit)
+{
+    return unit >= 1 && unit <= RadioCount;
+}
+
+// Main ticks a device stays present after its last report.
+inline constexpr int PresenceTicks = 300;
+
 // Switch-monitor choices beyond the four switch units.
 inline constexpr int MonitorRxSwitch = 5;
 inline constexpr int MonitorAutoTrack = 6;
+
+// One controller class behind a panel of the main window: the unit the panel shows, each
+// unit's last reported state, presence and presence count-down in main ticks, and whether the
+// panel shows a reported state.
+struct TControllerClass
+{
+    int32_t Unit = 1;
+    PerUnit<uint16_t> State {};
+    TDevicePresent Present {}; // kept only for the classes the presence window shows
+    PerUnit<int32_t> Timeout {};
+    bool Lit = false;
+};
 
 struct Station
 {
@@ -100,9 +120,6 @@ struct Station
     TDevicePresent KV8Present {};
     TDevicePresent GFZ8Present {};
     TDevicePresent TQ28Present {};
-    TDevicePresent TQ2Present {};
-    TDevicePresent TQ3Present {};
-    TDevicePresent FourSquarePresent {};
     bool LoopPresent = false;
 
     // Presence time-outs in main ticks.
@@ -113,39 +130,15 @@ struct Station
     PerUnit<int32_t> KV8Timeout {};
     PerUnit<int32_t> GFZ8Timeout {};
     PerUnit<int32_t> TQ28Timeout {};
-    PerUnit<int32_t> TQ2Timeout {};
-    PerUnit<int32_t> TQ3Timeout {};
-    PerUnit<int32_t> FourSquareTimeout {};
-    PerUnit<int32_t> VGTQ2Timeout {};
-    PerUnit<int32_t> VGFourTimeout {};
-    PerUnit<int32_t> DVTimeout {};
     int32_t LoopTimeout = 0;
 
     // --- controller panels ---------------------------------------------------------------
-    int32_t TQ2Unit = 1;
-    int32_t TQ3Unit = 1;
-    int32_t FourSquareUnit = 1;
-    int32_t VGTQ2Unit = 0;
-    int32_t VGFourUnit = 0;
-    int32_t DVUnit = 0;
-    PerUnit<uint16_t> TQ2State {};
-    PerUnit<uint16_t> TQ3State {};
-    PerUnit<uint16_t> FourSquareState {};
-    PerUnit<uint16_t> VGTQ2State {};
-    PerUnit<uint16_t> VGFourState {};
-    PerUnit<uint16_t> DVState {};
-    bool TQ2Lit = false;
-    bool TQ3Lit = false;
-    bool FourSquareLit = false;
-    bool VGTQ2Lit = false;
-    bool VGFourLit = false;
-    bool DVLit = false;
-    PerUnit<int32_t> TQ2Cmd {};
-    PerUnit<int32_t> TQ3Cmd {};
-    PerUnit<int32_t> FourSquareCmd {};
-    PerUnit<int32_t> VGTQ2Cmd {};
-    PerUnit<int32_t> VGFourCmd {};
-    PerUnit<int32_t> DVCmd {};
+    TControllerClass TQ2 {};
+    TControllerClass TQ3 {};
+    TControllerClass FourSquare {};
+    TControllerClass VGTQ2 { .Unit = 0 };
+    TControllerClass VGFour { .Unit = 0 };
+    TControllerClass DV { .Unit = 0 };
     int32_t LoopAddr = 0;
     uint16_t LoopMode = 0;
     uint16_t LoopDir = 0;

@@ -2,6 +2,7 @@
 
 #include "station/display.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 namespace {
 
@@ -27,6 +28,29 @@ bool StationCore::IsControlled(int radio) const
 void StationCore::RefreshDisplay()
 {
     m_view.ShowRefresh(::RefreshDisplay(m_station, m_panels));
+}
+
+void StationCore::Start()
+{
+    RedrawSettings();
+    RadioTap(1);
+}
+
+void StationCore::ReloadSettings()
+{
+    LoadSettings(m_station);
+    // A radio re-targeted in the menu must not keep its old switch.
+    m_station.CurrentSwitch = m_station.targetSwitch(m_station.CurrentRadio);
+    UpdateGroupCaptions(m_station);
+    RedrawSettings();
+}
+
+void StationCore::RedrawSettings()
+{
+    m_view.ShowSettings();
+    ShowMonitorSwitch();
+    ShowAntennaNames(m_station.CurrentSwitch);
+    RefreshDisplay();
 }
 
 void StationCore::RestartPoll()

@@ -18,8 +18,7 @@ class IPacketSender;
 class IDialogs;
 class ControllerPanels;
 
-// Main ticks a device stays present after its last report, and a reported band stays valid.
-inline constexpr int PresenceTicks = 300;
+// Main ticks a reported band stays valid.
 inline constexpr int BandTicks = 200;
 // Main ticks a button must be held for a rename.
 inline constexpr int HoldTicksArmed = 10;
@@ -40,7 +39,7 @@ public:
     void HandlePacket(const TNetPacket &packet) override { ProcessPacket(packet); }
 
     // --- the 60 ms main tick ----------------------------------------------------------------
-    void Timer1Timer();
+    void onMainTick();
 
     // --- radios, bands, Auto, switch monitor ---------------------------------------------------
     void SelectRadio(int radio);
@@ -72,6 +71,14 @@ public:
 
     // The full redraw, which also ends the current poll cycle's hold-off.
     void RefreshDisplay();
+
+    // --- settings ---------------------------------------------------------------------------
+    // At start-up: the settings load's redraw with switch 1, then radio 1 selected.
+    void Start();
+    // After the setup menu: reads the settings again, re-targets the current switch, redraws.
+    void ReloadSettings();
+    // Redraws everything the settings give: captions, visibility, monitor switch, names.
+    void RedrawSettings();
 
 private:
     // reports
@@ -114,4 +121,5 @@ private:
     QList<IPacketReceiver *> m_forward;
     LedStrip m_ledStrip = LedStrip::Antennas;
     bool m_presetPanelVisible = false;
+    int m_namesShownFor = 0; // the switch whose antenna names the buttons show
 };

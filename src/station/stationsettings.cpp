@@ -1,28 +1,12 @@
 #include "station/stationsettings.h"
 
 #include "settings/inifile.h"
+#include "station/settingskeys.h"
 #include "station/station.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QString Main = QStringLiteral("Main");
-
-QString numbered(const char *prefix, int number)
-{
-    return QLatin1String(prefix) + QString::number(number);
-}
-
-QString macroSection(int group)
-{
-    return QStringLiteral("Macros-") + BandNames[group];
-}
-
-QString switchSection(int sw)
-{
-    return numbered("Switch-", sw);
-}
 
 int inRangeOr(int value, int low, int high, int fallback)
 {
@@ -31,26 +15,23 @@ int inRangeOr(int value, int low, int high, int fallback)
 
 void loadModes(Station &station, const IniFile &ini)
 {
-    station.AppWidth = ini.ReadInteger(Main, QStringLiteral("AppWidth"), 600);
-    station.AutoBandChange = ini.ReadBool(Main, QStringLiteral("AutoBandChange"), true);
-    station.ShowBandChange = ini.ReadBool(Main, QStringLiteral("ShowBandChange"), true);
-    station.Touchscreen = ini.ReadBool(Main, QStringLiteral("Touchscreen"), false);
-    station.DualMode = ini.ReadBool(Main, QStringLiteral("DualMode"), false);
-    station.MonitorSwitch = inRangeOr(
-        ini.ReadInteger(Main, QStringLiteral("MonitorSwitch"), 1), 1, MonitorRxSwitch, 1);
-    station.CurrentRelay
-        = inRangeOr(ini.ReadInteger(Main, QStringLiteral("CurrentRelay"), 1), 1, RadioCount, 1);
-    station.MacroMode = ini.ReadBool(Main, QStringLiteral("MacroMode"), false);
+    station.AppWidth = ini.read(Keys::AppWidth());
+    station.AutoBandChange = ini.read(Keys::AutoBandChange());
+    station.ShowBandChange = ini.read(Keys::ShowBandChange());
+    station.Touchscreen = ini.read(Keys::Touchscreen());
+    station.DualMode = ini.read(Keys::DualMode());
+    station.MonitorSwitch = inRangeOr(ini.read(Keys::MonitorSwitch()), 1, MonitorRxSwitch, 1);
+    station.CurrentRelay = inRangeOr(ini.read(Keys::CurrentRelay()), 1, RadioCount, 1);
+    station.MacroMode = ini.read(Keys::MacroMode());
 }
 
 void loadDevices(Station &station, const IniFile &ini)
 {
-    const QString device = QStringLiteral("Device");
     for (int radio = 1; radio <= RadioCount; ++radio) {
         TDevice &target = station.TargetDevices[radio];
-        target.DevType = ini.ReadInteger(device, numbered("Type_", radio), 0);
-        target.UnitId = ini.ReadInteger(device, numbered("UnitId_", radio), 1);
-        target.Switch = ini.ReadInteger(device, numbered("Switch_", radio), 1);
+        target.DevType = ini.read(Keys::TargetType(radio));
+        target.UnitId = ini.read(Keys::TargetUnit(radio));
+        target.Switch = ini.read(Keys::TargetSwitch(radio));
     }
 }
 
@@ -58,32 +39,28 @@ void loadAntennaNames(Station &station, const IniFile &ini)
 {
     for (int sw = 1; sw <= NamedSwitchCount; ++sw) {
         for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
-            station.AntennaNames[sw][antenna] = ini.ReadString(
-                switchSection(sw), numbered("Antenna-", antenna), DefaultAntennaName(antenna));
+            station.AntennaNames[sw][antenna] = ini.read(Keys::AntennaName(sw, antenna));
         }
     }
 }
 
 void loadRadios(Station &station, const IniFile &ini)
 {
-    const QString names = QStringLiteral("Names");
     for (int radio = 1; radio <= RadioCount; ++radio) {
-        station.RadioVisible[radio] = ini.ReadBool(Main, numbered("Radio", radio), true);
-        station.RadioNames[radio] = ini.ReadString(
-            names, numbered("Radio", radio), QStringLiteral("Radio %1").arg(radio));
+        station.RadioVisible[radio] = ini.read(Keys::RadioVisible(radio));
+        station.RadioNames[radio] = ini.read(Keys::RadioName(radio));
     }
 }
 
 void loadBandTables(Station &station, const IniFile &ini)
 {
     for (int band = 1; band <= BandCount; ++band) {
-        station.DefaultAntennas[band]
-            = ini.ReadInteger(Main, QStringLiteral("DefaultAntennas-") + BandNames[band], 0);
+        station.DefaultAntennas[band] = ini.read(Keys::DefaultAntenna(band));
     }
     for (int radio = 1; radio <= RadioCount; ++radio) {
         for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
-            station.AntRelays[radio][antenna] = static_cast<uint16_t>(
-                ini.ReadInteger(numbered("Radio", radio), numbered("AntRelays", antenna), 0));
+            station.AntRelays[radio][antenna]
+                = static_cast<uint16_t>(ini.read(Keys::AntRelays(radio, antenna)));
         }
     }
 }
@@ -122,6 +99,15 @@ bool save(IniFile &ini, QString *error)
     return false;
 }
 
+// Writes one key, leaving every other line of the file as it was.
+template <typename Key, typename Value>
+bool saveOne(const Station &station, const Key &key, const Value &value, QString *error)
+{
+    IniFile ini(station.IniFileName);
+    ini.write(key, value);
+    return save(ini, error);
+}
+
 } // namespace
 
 QString SettingsPathFor(const QString &executablePath)
@@ -135,7 +121,11 @@ QString SettingsPathFor(const QString &executablePath)
 
 void LoadSettings(Station &station)
 {
-    const IniFile ini(station.IniFileName);
+    LoadSettings(station, IniFile(station.IniFileName));
+}
+
+void LoadSettings(Station &station, const IniFile &ini)
+{
     loadModes(station, ini);
     station.AntGroup2Visible = station.DualMode;
     station.AntGroupCaption = station.DualMode ? QStringLiteral("Main Antennas - Radio 1")
@@ -150,6 +140,19 @@ void LoadSettings(Station &station)
     station.AntGroupCaption = station.MacroMode
         ? QStringLiteral("Macros")
         : QStringLiteral("Main Antennas    (Hold to set name)");
+}
+
+void LoadStartupSettings(Station &station, const IniFile &ini)
+{
+    station.CurrentSwitch = 1;
+    station.MonitorSwitch = 1;
+    station.CurrentRelay = 1;
+    station.MultiSelect = false;
+    LoadSettings(station, ini);
+    station.ScalePercent = ScaleForWidth(station.AppWidth);
+    // The saved monitor choice takes effect only at the reload after the setup menu.
+    station.MonitorSwitch = 1;
+    UpdateGroupCaptions(station);
 }
 
 void UpdateGroupCaptions(Station &station)
@@ -171,17 +174,16 @@ void LoadMacros(Station &station, const IniFile &ini)
             : group == RxAntsGroup                   ? QStringLiteral("Rx Ant ")
             : station.MacroMode                      ? QStringLiteral("Macro ")
                                                      : QStringLiteral("Antenna ");
-        const QString section = macroSection(group);
         for (int item = 1; item <= MacroItemCount; ++item) {
             TMacro &macro = station.MacroTable[group][item];
             const QString defaultName = prefix + QString::number(item);
-            macro.Name = ini.ReadString(section, numbered("Name", item), defaultName);
+            macro.Name = ini.read(Keys::MacroName(group, item, defaultName));
             if (macro.Name.isEmpty())
                 macro.Name = defaultName;
-            macro.Controller1 = ini.ReadInteger(section, numbered("Controller1-", item), 0);
-            macro.Controller2 = ini.ReadInteger(section, numbered("Controller2-", item), 0);
-            macro.Address1 = ini.ReadInteger(section, numbered("Address1-", item), 1);
-            macro.Address2 = ini.ReadInteger(section, numbered("Address2-", item), 1);
+            macro.Controller1 = ini.read(Keys::MacroController1(group, item));
+            macro.Controller2 = ini.read(Keys::MacroController2(group, item));
+            macro.Address1 = ini.read(Keys::MacroAddress1(group, item));
+            macro.Address2 = ini.read(Keys::MacroAddress2(group, item));
         }
     }
 }
@@ -190,20 +192,19 @@ bool SaveMacros(const Station &station, QString *error)
 {
     IniFile ini(station.IniFileName);
     for (int group = 0; group < MacroGroupCount; ++group) {
-        const QString section = macroSection(group);
         for (int item = 1; item <= MacroItemCount; ++item) {
             const TMacro &macro = station.MacroTable[group][item];
-            ini.WriteString(section, numbered("Name", item), macro.Name);
-            ini.WriteInteger(section, numbered("Controller1-", item), macro.Controller1);
-            ini.WriteInteger(section, numbered("Controller2-", item), macro.Controller2);
-            ini.WriteInteger(section, numbered("Address1-", item), macro.Address1);
-            ini.WriteInteger(section, numbered("Address2-", item), macro.Address2);
+            ini.write(Keys::MacroName(group, item, QString()), macro.Name);
+            ini.write(Keys::MacroController1(group, item), macro.Controller1);
+            ini.write(Keys::MacroController2(group, item), macro.Controller2);
+            ini.write(Keys::MacroAddress1(group, item), macro.Address1);
+            ini.write(Keys::MacroAddress2(group, item), macro.Address2);
         }
     }
     // Switches 6 and 7 have no stored names, so nothing is written for them.
     if (IsNamedSwitch(station.CurrentSwitch)) {
         for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
-            ini.WriteString(switchSection(station.CurrentSwitch), numbered("Antenna-", antenna),
+            ini.write(Keys::AntennaName(station.CurrentSwitch, antenna),
                 station.AntennaNames[station.CurrentSwitch][antenna]);
         }
     }
@@ -213,17 +214,71 @@ bool SaveMacros(const Station &station, QString *error)
 bool SaveCloseKeys(const Station &station, int left, int top, QString *error)
 {
     IniFile ini(station.IniFileName);
-    ini.WriteInteger(Main, QStringLiteral("Left"), left);
-    ini.WriteInteger(Main, QStringLiteral("Top"), top);
-    ini.WriteInteger(Main, QStringLiteral("CurrentSwitch"), station.CurrentSwitch);
-    ini.WriteInteger(Main, QStringLiteral("MonitorSwitch"), station.MonitorSwitch);
-    ini.WriteInteger(Main, QStringLiteral("CurrentRelay"), station.CurrentRelay);
+    ini.write(Keys::Left(), left);
+    ini.write(Keys::Top(), top);
+    ini.write(Keys::CurrentSwitch(), station.CurrentSwitch);
+    ini.write(Keys::MonitorSwitch(), station.MonitorSwitch);
+    ini.write(Keys::CurrentRelay(), station.CurrentRelay);
     return save(ini, error);
 }
 
-WindowPosition LoadWindowPosition(const Station &station)
+WindowPosition LoadWindowPosition(const IniFile &ini)
 {
-    const IniFile ini(station.IniFileName);
-    return { ini.ReadInteger(Main, QStringLiteral("Left"), 50),
-        ini.ReadInteger(Main, QStringLiteral("Top"), 50) };
+    return { ini.read(Keys::Left()), ini.read(Keys::Top()) };
+}
+
+MenuChoices LoadMenuChoices(const IniFile &ini)
+{
+    return { ini.read(Keys::MacroMode()), ini.read(Keys::AppWidth()),
+        ini.read(Keys::Touchscreen()) };
+}
+
+bool SaveMacroMode(Station &station, bool on, QString *error)
+{
+    station.MacroMode = on;
+    return saveOne(station, Keys::MacroMode(), on, error);
+}
+
+bool ToggleDualMode(Station &station, QString *error)
+{
+    station.DualMode = !station.DualMode;
+    return saveOne(station, Keys::DualMode(), station.DualMode, error);
+}
+
+bool ToggleTouchscreen(Station &station, QString *error)
+{
+    station.Touchscreen = !station.Touchscreen;
+    return saveOne(station, Keys::Touchscreen(), station.Touchscreen, error);
+}
+
+bool SaveAppWidth(Station &station, int width, QString *error)
+{
+    station.AppWidth = width;
+    return saveOne(station, Keys::AppWidth(), width, error);
+}
+
+bool SaveAntennaName(
+    const Station &station, int sw, int antenna, const QString &name, QString *error)
+{
+    return saveOne(station, Keys::AntennaName(sw, antenna), name, error);
+}
+
+LinkSettings::LinkSettings(const Station &station)
+    : m_station(station)
+{ }
+
+LinkChoice LinkSettings::Load() const
+{
+    const IniFile ini(m_station.IniFileName);
+    return { ini.read(Keys::UsbPort()), ini.read(Keys::Legacy()) };
+}
+
+bool LinkSettings::SaveUsbPort(const QString &device)
+{
+    return saveOne(m_station, Keys::UsbPort(), device, &m_error);
+}
+
+bool LinkSettings::SaveLegacy(bool legacy)
+{
+    return saveOne(m_station, Keys::Legacy(), legacy, &m_error);
 }

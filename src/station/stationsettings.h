@@ -2,6 +2,8 @@
 
 // Reading and writing the station's part of the settings file.
 
+#include "link/devicelink.h"
+
 #include <QString>
 
 struct Station;
@@ -12,7 +14,12 @@ QString SettingsPathFor(const QString &executablePath);
 
 // Reads the whole settings file into the station (modes, names, devices, relay masks, default
 // antennas, the macro table). Leaves the current radio, the radios' state and the scale alone.
+void LoadSettings(Station &station, const IniFile &ini);
+// The same from the file as it is now, for the reloads after a change.
 void LoadSettings(Station &station);
+// The station as the program starts: the settings read, the scale chosen from the width,
+// switch 1 and relay unit 1 current, monitor on switch 1, the group captions set.
+void LoadStartupSettings(Station &station, const IniFile &ini);
 // Captions and visibility of the antenna groups by Macro and Dual mode.
 void UpdateGroupCaptions(Station &station);
 
@@ -30,4 +37,39 @@ struct WindowPosition
     int left = 50;
     int top = 50;
 };
-WindowPosition LoadWindowPosition(const Station &station);
+WindowPosition LoadWindowPosition(const IniFile &ini);
+
+// What the setup menu shows as chosen when it opens: the file's values, not the station's.
+struct MenuChoices
+{
+    bool macroMode = false;
+    int appWidth = 600;
+    bool touchscreen = false;
+};
+MenuChoices LoadMenuChoices(const IniFile &ini);
+
+// The setup menu's choices: each changes the station and saves its key at once. False with
+// the reason in *error when the file could not be written; the station keeps the choice.
+bool SaveMacroMode(Station &station, bool on, QString *error);
+bool ToggleDualMode(Station &station, QString *error);
+bool ToggleTouchscreen(Station &station, QString *error);
+bool SaveAppWidth(Station &station, int width, QString *error);
+
+// A name typed for antenna a of switch sw.
+bool SaveAntennaName(
+    const Station &station, int sw, int antenna, const QString &name, QString *error);
+
+// The link's port and speed choices, saved into the station's settings file.
+class LinkSettings : public ILinkSettings
+{
+public:
+    explicit LinkSettings(const Station &station);
+    LinkChoice Load() const override;
+    bool SaveUsbPort(const QString &device) override;
+    bool SaveLegacy(bool legacy) override;
+    QString errorString() const override { return m_error; }
+
+private:
+    const Station &m_station;
+    QString m_error;
+};

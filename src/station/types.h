@@ -2,26 +2,13 @@
 
 // Types and constant tables shared by the whole program.
 
-#include <QByteArray>
+#include "link/devices.h"
+#include "link/packet.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-// One message received from a device, or the link-state message the link makes itself.
-struct TNetPacket
-{
-    uint8_t Cmd = 0;
-    uint8_t Dest = 0;
-    uint8_t Source = 0; // high five bits: device class, low three bits: unit number
-    uint8_t Chan = 0;
-    QByteArray Data;
-
-    int unit() const { return Source & 7; }
-    int deviceClass() const { return Source & 0xF8; }
-    // Data byte i (0-based) as an unsigned value; callers check the length first.
-    uint8_t byte(int i) const { return static_cast<uint8_t>(Data.at(i)); }
-};
 
 struct TMacro
 {
@@ -33,24 +20,12 @@ struct TMacro
 };
 
 inline constexpr int MacroGroupCount = 15; // "Direct", the twelve bands, "Rx Ants", "Presets"
-inline constexpr int MacroItemCount = 8;
 inline constexpr int RxAntsGroup = 13;
 inline constexpr int PresetsGroup = 14;
 
 using TMacroNames = std::array<QString, MacroItemCount + 1>; // index 1..8
 
-struct TDevice
-{
-    int32_t DevType = 0; // index into DeviceTypeNames
-    int32_t UnitId = 1;
-    int32_t Switch = 1;
-};
-
-enum TDeviceType : int32_t { dtNone = 0, dtSwitch, dtHR8, dtLN8, dtTQ28, dtKV8 };
-
 using TDevicePresent = std::array<bool, 5>; // index 1..4
-
-enum TLinkState : uint8_t { lsDisconnected = 0, lsConnecting, lsUpdating, lsConnected };
 
 enum TConfigMode { cmBasic = 0, cmAdvanced };
 
@@ -69,11 +44,7 @@ enum TControllerType : int32_t {
     ctRotator,
 };
 
-inline constexpr int BandCount = 12;
-inline constexpr int RadioCount = 4;
-inline constexpr int AntennaCount = 8;
 inline constexpr int NamedSwitchCount = 5; // antenna names exist for switches 1 to 5
-inline constexpr int MaxSwitchNumber = 7;
 inline constexpr int RelayCount = 16;
 
 inline const std::array<QString, MacroGroupCount> BandNames = {
@@ -118,21 +89,9 @@ inline const std::array<QString, 11> ControllerTypeNames = {
 };
 
 // Range checks for numbers that come from a device or from the settings file.
-inline constexpr bool IsBand(int band)
-{
-    return band >= 1 && band <= BandCount;
-}
-inline constexpr bool IsRadio(int radio)
-{
-    return radio >= 1 && radio <= RadioCount;
-}
 inline constexpr bool IsAntenna(int antenna)
 {
     return antenna >= 1 && antenna <= AntennaCount;
-}
-inline constexpr bool IsSwitchNumber(int sw)
-{
-    return sw >= 1 && sw <= MaxSwitchNumber;
 }
 inline constexpr bool IsNamedSwitch(int sw)
 {

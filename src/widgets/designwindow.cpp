@@ -24,5 +24,5 @@ int DesignWindow::scaled(int designValue) const
 
 void DesignWindow::place(QWidget *control, int left, int top, int width, int height) const
 {
-    control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+    PlaceScaled(control, left, top, width, height, m_scalePercent);
 }

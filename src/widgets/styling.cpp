@@ -2,7 +2,10 @@
 
 #include "widgets/panelbutton.h"
 
+#include <QGroupBox>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <optional>
 
@@ -96,6 +99,46 @@ void StyleGroupBox(QWidget *control, int appWidth)
     control->setFont(font);
 }
 
+// Below this a caption is no longer legible; it is left to clip instead.
+constexpr int SmallestPoints = 5;
+constexpr int SmallestPixels = 7;
+
+void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth)
+{
+    StyleGroupBox(group, appWidth);
+    group->setTitle(caption);
+    QFont font = group->font();
+    while (!GroupCaptionFits(group) && font.pointSize() > SmallestPoints) {
+        font.setPointSize(font.pointSize() - 1);
+        group->setFont(font);
+    }
+}
+
+bool GroupCaptionFits(const QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = group->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return group->rect().contains(label);
+}
+
+void FitPixelFont(QWidget *control, const QString &text, int maxPixels)
+{
+    QFont font = control->font();
+    int pixels = maxPixels;
+    const int room = control->contentsRect().width();
+    for (;; --pixels) {
+        font.setPixelSize(pixels);
+        if (pixels <= SmallestPixels || QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    control->setFont(font);
+}
+
 void StyleFont(QWidget *control, int appWidth)
 {
     if (const auto sizes = fontSizesFor(appWidth))
@@ -129,4 +172,10 @@ void CentreOver(QWidget *dialog, const QWidget *mainWindow)
 int scaled(int designValue, int scalePercent)
 {
     return designValue * scalePercent / 100;
+}
+
+void PlaceScaled(QWidget *control, int left, int top, int width, int height, int scalePercent)
+{
+    control->setGeometry(scaled(left, scalePercent), scaled(top, scalePercent),
+        scaled(width, scalePercent), scaled(height, scalePercent));
 }

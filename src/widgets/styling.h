@@ -5,6 +5,8 @@
 #include "station/looks.h"
 
 class PanelButton;
+class QGroupBox;
+class QString;
 class QWidget;
 class QListWidget;
 
@@ -12,6 +14,12 @@ class QListWidget;
 void StyleButton(PanelButton *button, TGradient gradient, int appWidth);
 // Group-box font: size by width, plain style.
 void StyleGroupBox(QWidget *control, int appWidth);
+// A group caption in the group-box font for the width, made smaller where it would not fit.
+void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth);
+// True when the group's caption is drawn whole inside the group.
+bool GroupCaptionFits(const QGroupBox *group);
+// Text in pixels of at most maxPixels, made smaller where it would not fit the control.
+void FitPixelFont(QWidget *control, const QString &text, int maxPixels);
 void StyleFont(QWidget *control, int appWidth);
 void StyleFontSmall(QWidget *control, int appWidth);
 
@@ -24,3 +32,5 @@ void CentreOver(QWidget *dialog, const QWidget *mainWindow);
 
 // A design-size length at the window scale.
 int scaled(int designValue, int scalePercent);
+// Puts a control at its design rectangle at the window scale.
+void PlaceScaled(QWidget *control, int left, int top, int width, int height, int scalePercent);

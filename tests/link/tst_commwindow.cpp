@@ -43,7 +43,7 @@ void TestCommWindow::noPortSaved()
     QCOMPARE(window.ledComm->color(), 0x0000FFu);
     QCOMPARE(window.lblPort->text(), "Port");
     QVERIFY(entries(window.ComListBox).isEmpty());
-    window.Timer1Timer();
+    window.onLinkTick();
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
     QVERIFY(f.transport.writes().isEmpty());
 }
@@ -57,7 +57,7 @@ void TestCommWindow::savedPortLampFollowsTheLink()
     QCOMPARE(window.ledComm->text(), "Connecting...");
     QCOMPARE(window.ledComm->color(), 0x90F0F0u);
     QCOMPARE(window.lblPort->text(), "Using /dev/ttyUSB0");
-    window.Timer1Timer();
+    window.onLinkTick();
     QCOMPARE(f.transport.written(), QList<QByteArray>({ "[LINK]\r" }));
     f.transport.deliver("[LINKOK]\r");
     QCOMPARE(window.ledComm->text(), "Connected");
@@ -69,7 +69,7 @@ void TestCommWindow::upDownMovesWithoutOpeningAndApplyOpens()
     LinkFixture f;
     f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
     TfmComm window(f.station, f.link);
-    window.Timer1Timer();
+    window.onLinkTick();
     window.ComListBox->setCurrentRow(0);
     QTest::mouseClick(window.udDown, Qt::LeftButton);
     QTest::mouseClick(window.udDown, Qt::LeftButton);
@@ -96,16 +96,16 @@ void TestCommWindow::listRefillsOnlyWhenThePortCountChanges()
     LinkFixture f;
     f.transport.setPorts({ "/dev/ttyUSB0" });
     TfmComm window(f.station, f.link);
-    window.Timer1Timer();
+    window.onLinkTick();
     f.transport.setPorts({ "/dev/ttyACM0" });
-    window.Timer1Timer();
+    window.onLinkTick();
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
     f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
-    window.Timer1Timer();
+    window.onLinkTick();
     QCOMPARE(
         entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0", "/dev/ttyUSB1" }));
     f.transport.setPorts({});
-    window.Timer1Timer();
+    window.onLinkTick();
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable" }));
 }
 
@@ -128,10 +128,10 @@ void TestCommWindow::closingTheMainWindowClosesTheLink()
     QWidget mainWindow;
     TfmComm window(f.station, f.link);
     window.setMainWindow(&mainWindow);
-    QVERIFY(window.Timer1.isActive());
+    QVERIFY(window.LinkTimer.isActive());
     mainWindow.show();
     mainWindow.close();
-    QVERIFY(!window.Timer1.isActive());
+    QVERIFY(!window.LinkTimer.isActive());
     QVERIFY(!f.transport.isOpen());
 }
 
@@ -144,7 +144,7 @@ void TestCommWindow::failedSettingsSaveTellsTheOperator()
     FakeDialogs dialogs;
     TfmComm window(f.station, f.link);
     window.setDialogs(&dialogs);
-    window.Timer1Timer();
+    window.onLinkTick();
 
     QTest::mouseClick(window.btnLegacy, Qt::LeftButton);
     QCOMPARE(dialogs.errors.size(), 1);

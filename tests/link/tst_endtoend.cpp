@@ -8,6 +8,7 @@
 #include "link/ui/commwindow.h"
 #include "settingsfixture.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 #include "widgets/lamp.h"
 
 #include <QListWidget>
@@ -32,7 +33,8 @@ struct Program
     Station station;
     SerialTransport transport;
     QtEventPump pump;
-    DeviceLink link { station, transport, pump };
+    LinkSettings linkSettings { station };
+    DeviceLink link { transport, pump, linkSettings, [this] { return station.AppRunning; } };
     std::unique_ptr<TfmComm> window;
 };
 
@@ -104,7 +106,7 @@ void TestEndToEnd::unplugClosesThePortQuietly()
     QTRY_VERIFY_WITH_TIMEOUT(!program.transport.isOpen(), 1000);
     QTest::qWait(200); // the link ticks on; a storm would fill the spy meanwhile
     QVERIFY2(errors.size() <= 2, qPrintable(QString::number(errors.size())));
-    QVERIFY(program.window->Timer1.isActive());
+    QVERIFY(program.window->LinkTimer.isActive());
 
     DeviceSimulator replugged;
     program.window->ComListBox->addItem(replugged.portPath());

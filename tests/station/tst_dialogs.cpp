@@ -17,7 +17,7 @@ int ticksUntilClosed(TfmNotifier &notifier)
 {
     int ticks = 0;
     while (notifier.isVisible() && ticks < 100) {
-        notifier.Timer1Timer();
+        notifier.tick();
         ++ticks;
     }
     return ticks;
@@ -58,19 +58,19 @@ void TestDialogs::askAnswers()
     QStringList shownLines;
     bool openAfterEnter = true;
     WhenShown answerer(confirm, [&] {
-        shownLines = { child<QLabel>(confirm, "Label1")->text(),
-            child<QLabel>(confirm, "Label2")->text() };
+        shownLines = { child<QLabel>(confirm, "lblLine1")->text(),
+            child<QLabel>(confirm, "lblLine2")->text() };
         if (answer == "yes") {
             press(confirm, "btnYes");
         } else if (answer == "no") {
-            press(confirm, "btnYes1");
+            press(confirm, "btnNo");
         } else if (answer == "escape") {
             QTest::keyClick(&confirm, Qt::Key_Escape);
         } else {
             QTest::keyClick(&confirm, Qt::Key_Return);
             QTest::keyClick(&confirm, Qt::Key_Enter);
             openAfterEnter = confirm.isVisible();
-            press(confirm, "btnYes1");
+            press(confirm, "btnNo");
         }
     });
 
@@ -96,7 +96,7 @@ void TestDialogs::errorReturnsAtOnceAndSecondReplacesText()
     windows.dialogs.ShowError("No macro selected");
     QCOMPARE(windows.error.text(), QString("No macro selected"));
 
-    press(windows.error, "BitBtn1");
+    press(windows.error, "btnOk");
     QVERIFY(!windows.error.isVisible());
 }
 
@@ -137,7 +137,7 @@ void TestDialogs::secondNoticeReplacesTextAndRestartsCount()
     DialogWindows windows;
     windows.dialogs.ShowNotice("first");
     for (int tick = 0; tick < 5; ++tick)
-        windows.notifier.Timer1Timer();
+        windows.notifier.tick();
 
     windows.dialogs.ShowNotice("Channel configuration updated");
 

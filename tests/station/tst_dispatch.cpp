@@ -479,7 +479,7 @@ void TestDispatch::deviceReportingEvery17SecondsStaysPresent()
         f.report(0x18, 0x23, Bytes("01 00 00 00"));
         f.report(0xC6, 0x11, Bytes("02 01 00"));
         for (int tick = 0; tick < ticksIn17Seconds; ++tick) {
-            f.core.Timer1Timer();
+            f.core.onMainTick();
             QVERIFY(f.station.SwitchPresent[3]);
             QCOMPARE(int(f.station.SwitchState[3].Selected[1]), 1);
             QVERIFY(f.station.HR8Present[2]);

@@ -303,7 +303,7 @@ void TestDisplay::placement()
 void TestDisplay::unitOutsideTableShowsResetLook()
 {
     DisplayFixture f;
-    f.station.FourSquareState[1] = 2;
+    f.station.FourSquare.State[1] = 2;
     f.panels.SetUnit(ctQZFourSquare, 1);
     f.select(1, 1);
     f.entry(1, 1) = { QStringLiteral("Array"), ctQZFourSquare, ctNone, 9, 1 };
@@ -311,7 +311,7 @@ void TestDisplay::unitOutsideTableShowsResetLook()
     const TDisplayRefresh refresh = f.refresh();
 
     QCOMPARE(captionOf(refresh, TMainPanel::FourSquare), QStringLiteral("Four Square #9"));
-    QCOMPARE(f.station.FourSquareUnit, 9);
+    QCOMPARE(f.station.FourSquare.Unit, 9);
     for (const TPanelButton &button : f.panels.looks(ctQZFourSquare).Buttons)
         QCOMPARE(button.Look, GradientGrey);
 }
@@ -327,7 +327,7 @@ void TestDisplay::multiSelectLeavesPanels()
 
     QVERIFY(!refresh.PanelsRedrawn);
     QVERIFY(refresh.Hidden.empty() && refresh.Placed.empty() && refresh.PanelCaptions.empty());
-    QCOMPARE(f.station.TQ3Unit, 1);
+    QCOMPARE(f.station.TQ3.Unit, 1);
     QCOMPARE(f.station.PollHoldoff, 0);
 }
 
@@ -347,7 +347,7 @@ void TestDisplay::noSingleSelectionShowsNoController()
 void TestDisplay::panelCaptionsFollowUnits()
 {
     DisplayFixture f;
-    f.station.TQ3Unit = 4;
+    f.station.TQ3.Unit = 4;
     f.select(1, 1);
     f.entry(1, 1) = { QStringLiteral("Array"), ctOrriselFourSquare, ctDualVerticals, 2, 1 };
 

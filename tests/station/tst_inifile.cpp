@@ -2,6 +2,8 @@
 #include "settingsfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 class TestIniFile : public QObject
@@ -15,6 +17,7 @@ private slots:
     void stringsPresentEmptyAndMissing();
     void writesKeyEqualsValueWithoutLineBreaks();
     void sectionsAndKeysIgnoreCase();
+    void writableFileInReadOnlyFolderIsSaved();
 };
 
 void TestIniFile::booleans_data()
@@ -100,6 +103,24 @@ void TestIniFile::sectionsAndKeysIgnoreCase()
     fixture.write("[main]\nappwidth=1024\n");
     IniFile ini(fixture.path());
     QCOMPARE(ini.ReadInteger("Main", "AppWidth", 600), 1024);
+}
+
+// An installed program's folder may be closed to the operator while the settings file is
+// the operator's own: the save writes the file in place, and every byte still counts.
+void TestIniFile::writableFileInReadOnlyFolderIsSaved()
+{
+    SettingsFixture fixture;
+    fixture.write("[Main]\nLeft=1\n");
+    const QFile::Permissions open = QFile::permissions(fixture.folder());
+    QVERIFY(QFile::setPermissions(fixture.folder(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto reopen = qScopeGuard([&] { QFile::setPermissions(fixture.folder(), open); });
+    if (QFileInfo(fixture.folder()).isWritable())
+        QSKIP("This user may write to any folder (root).");
+
+    IniFile ini(fixture.path());
+    ini.write(IntKey { "Main", "Left", 50 }, 70);
+    QVERIFY2(ini.Save(), qPrintable(ini.errorString()));
+    QCOMPARE(fixture.read(), QByteArray("[Main]\nLeft=70\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

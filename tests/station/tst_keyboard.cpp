@@ -64,6 +64,9 @@ private slots:
     void promptTakesAtMostTwentyCharacters();
     void keySequenceAndShiftPersisting();
     void hardwareTypingIsKept();
+    void nameOpensUnhighlighted();
+    void promptFitsAtEveryWidth_data();
+    void promptFitsAtEveryWidth();
     void shiftGlyph_data();
     void shiftGlyph();
     void glyphFileOrEmbedded_data();
@@ -90,18 +93,15 @@ void TestKeyboard::promptAndAnswer()
     QFETCH(int, expected);
     NameEntry entry(touchscreen);
     QDialog &window = entry.window();
-    const QString promptName = touchscreen ? "Label1" : "lblPrompt";
-    const QString okName = touchscreen ? "BitBtn2" : "BitBtn1";
-    const QString cancelName = touchscreen ? "BitBtn1" : "BitBtn2";
     QString shownPrompt;
     QString shownValue;
     WhenShown answerer(window, [&] {
-        shownPrompt = child<QLabel>(window, promptName)->text();
+        shownPrompt = child<QLabel>(window, "lblPrompt")->text();
         shownValue = child<QLineEdit>(window, "edEntry")->text();
         if (answer == "Escape")
             QTest::keyClick(&window, Qt::Key_Escape);
         else
-            press(window, answer == "OK" ? okName : cancelName);
+            press(window, answer == "OK" ? "btnOk" : "btnCancel");
     });
     QString name = "untouched";
 
@@ -142,7 +142,7 @@ void TestKeyboard::promptTakesAtMostTwentyCharacters()
         for (int i = 0; i < backspaces; ++i)
             QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, typed);
-        press(entry.input, "BitBtn1");
+        press(entry.input, "btnOk");
     });
     QString name;
 
@@ -157,7 +157,7 @@ void TestKeyboard::keySequenceAndShiftPersisting()
         for (const char *key :
             { "btn11", "btnShift", "btn24", "btnSpace", "CDButton2", "btnDelete" })
             press(entry.keyboard, key);
-        press(entry.keyboard, "BitBtn2");
+        press(entry.keyboard, "btnOk");
     });
     QString name;
     QCOMPARE(entry.dialogs.AskName("Macro 1", "", &name), int(mrOk));
@@ -169,7 +169,7 @@ void TestKeyboard::keySequenceAndShiftPersisting()
         captionAtStart = child(entry.keyboard, "btn11")->text();
         press(entry.keyboard, "btn11");
         press(entry.keyboard, "btn28");
-        press(entry.keyboard, "BitBtn2");
+        press(entry.keyboard, "btnOk");
     });
     QCOMPARE(entry.dialogs.AskName("Macro 2", "Dipole", &name), int(mrOk));
     QCOMPARE(captionAtStart, QString("A"));
@@ -182,11 +182,58 @@ void TestKeyboard::hardwareTypingIsKept()
     WhenShown answerer(entry.keyboard, [&] {
         QTest::keyClicks(child<QLineEdit>(entry.keyboard, "edEntry"), "Yagi");
         press(entry.keyboard, "CDButton3");
-        press(entry.keyboard, "BitBtn2");
+        press(entry.keyboard, "btnOk");
     });
     QString name;
     QCOMPARE(entry.dialogs.AskName("Antenna 1", "", &name), int(mrOk));
     QCOMPARE(name, QString("Yagi2"));
+}
+
+// Taps append to the name, so the name must not look selected as if the next key replaced it.
+void TestKeyboard::nameOpensUnhighlighted()
+{
+    NameEntry entry(true);
+    bool selected = true;
+    int cursor = -1;
+    WhenShown answerer(entry.keyboard, [&] {
+        auto *field = child<QLineEdit>(entry.keyboard, "edEntry");
+        selected = field->hasSelectedText();
+        cursor = field->cursorPosition();
+        QTest::keyClicks(field, "s");
+        press(entry.keyboard, "btnOk");
+    });
+    QString name;
+    QCOMPARE(entry.dialogs.AskName("switch #1 - Antenna #3", "Beam", &name), int(mrOk));
+    QVERIFY(!selected);
+    QCOMPARE(cursor, 4);
+    QCOMPARE(name, QString("Beams"));
+}
+
+void TestKeyboard::promptFitsAtEveryWidth_data()
+{
+    QTest::addColumn<int>("appWidth");
+    for (const int width : { 600, 800, 1024, 1280 })
+        QTest::addRow("%d", width) << width;
+}
+
+void TestKeyboard::promptFitsAtEveryWidth()
+{
+    QFETCH(int, appWidth);
+    Station settings = stationWith(true, appWidth);
+    settings.ScalePercent = ScaleForWidth(appWidth);
+    DialogWindows windows(settings);
+    int room = 0;
+    int needed = 0;
+    WhenShown answerer(windows.keyboard, [&] {
+        const auto *prompt = child<QLabel>(windows.keyboard, "lblPrompt");
+        room = prompt->contentsRect().width();
+        needed = prompt->fontMetrics().horizontalAdvance(prompt->text());
+        press(windows.keyboard, "btnCancel");
+    });
+    QString name;
+    windows.dialogs.AskName("switch #1 - Antenna #3", "Beam", &name);
+    QVERIFY(needed > 0);
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(room)));
 }
 
 void TestKeyboard::shiftGlyph_data()

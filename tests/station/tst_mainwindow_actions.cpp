@@ -3,6 +3,7 @@
 
 #include "fakedialogs.h"
 #include "link/packet.h"
+#include "mainwindowparts.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
 #include "station/station.h"
@@ -22,9 +23,8 @@ struct Window
     {
         settings.write(settingsText);
         station.IniFileName = settings.path();
-        window = std::make_unique<TfmMain>(station);
-        window->setLink(link);
-        window->setDialogs(&dialogs);
+        parts = std::make_unique<MainWindowParts>(station, link, dialogs);
+        window = &parts->window;
         station.AppRunning = true;
     }
     void click(PanelButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -33,7 +33,8 @@ struct Window
     Station station;
     RecordingSender link;
     FakeDialogs dialogs;
-    std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindowParts> parts;
+    TfmMain *window = nullptr;
 };
 
 // Counts the paint events of every widget it watches.
@@ -97,8 +98,7 @@ void TestMainWindowActions::antennaTapReachesTheController()
     Window w("[Device]\nType_2=2\nSwitch_2=1\n");
     w.click(w.window->RadioButtons[2]);
     w.link.onSend = [&](const DeviceCommand &) {
-        w.window->packetReceiver().HandlePacket(
-            { 0xC6, 0, 0x11, 0, QByteArray::fromHex("020103") });
+        w.parts->core.HandlePacket({ 0xC6, 0, 0x11, 0, QByteArray::fromHex("020103") });
     };
     w.click(w.window->AntButtons[1][3]);
     QCOMPARE(
@@ -110,7 +110,7 @@ void TestMainWindowActions::antennaTapReachesTheController()
 void TestMainWindowActions::reportsRedrawLampsAndLooks()
 {
     Window w("[Device]\nType_1=1\nSwitch_1=1\n");
-    IPacketReceiver &dispatcher = w.window->packetReceiver();
+    IPacketReceiver &dispatcher = w.parts->core;
     dispatcher.HandlePacket({ 0x01, 0, 0, 0, QByteArray(1, char(lsConnected)) });
     QCOMPARE(w.window->ledComm->color(), 0x00FF00u);
 
@@ -121,7 +121,7 @@ void TestMainWindowActions::reportsRedrawLampsAndLooks()
 
     dispatcher.HandlePacket({ 0xC1, 0, 0x31, 0, QByteArray::fromHex("8001") });
     w.click(w.window->btnRelayAddr);
-    QVERIFY(w.window->RelayLedPanel->isVisibleTo(w.window.get()));
+    QVERIFY(w.window->RelayLedPanel->isVisibleTo(w.window));
     QCOMPARE(w.window->RelayLeds[1]->color(), 0x00FFFFu);
     QCOMPARE(w.window->RelayLeds[16]->color(), 0x00FFFFu);
     QCOMPARE(w.window->RelayLeds[8]->color(), 0x808080u);
@@ -140,7 +140,7 @@ void TestMainWindowActions::bottomRowCycles()
     w.click(w.window->btnSwitchAddr);
     QCOMPARE(w.window->btnSwitchAddr->text(), "Switch #2");
     w.click(w.window->btnPresets);
-    QVERIFY(w.window->PresetPanel->isVisibleTo(w.window.get()));
+    QVERIFY(w.window->PresetPanel->isVisibleTo(w.window));
     QCOMPARE(w.window->btnPresets->gradient(), GradientBlue);
     w.click(w.window->PresetButtons[4]);
     QCOMPARE(w.window->PresetButtons[4]->gradient(), GradientYellow);
@@ -163,8 +163,8 @@ void TestMainWindowActions::reportRepaintsOnlyWhatChanged()
 {
     Window w("[Device]\nType_1=1\nSwitch_1=1\n");
     w.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-    IPacketReceiver &dispatcher = w.window->packetReceiver();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    IPacketReceiver &dispatcher = w.parts->core;
     dispatcher.HandlePacket({ 0x18, 0, 0x21, 0, QByteArray::fromHex("04000000") });
     QTest::qWait(50);
 

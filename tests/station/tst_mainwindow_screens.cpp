@@ -1,3 +1,6 @@
+#include "fakedialogs.h"
+#include "mainwindowparts.h"
+#include "recordingsender.h"
 #include "settingsfixture.h"
 #include "station/display.h"
 #include "station/panels.h"
@@ -75,7 +78,10 @@ void TestMainWindowScreens::rendersAtEachWidth()
     Station station;
     station.IniFileName = fixture.path();
     station.AppRunning = true;
-    TfmMain window(station);
+    RecordingSender sender;
+    FakeDialogs mainDialogs;
+    MainWindowParts parts(station, sender, mainDialogs);
+    TfmMain &window = parts.window;
     station.Radios[1].SelNum = 1;
     station.Radios[1].SelMask = 1;
     station.MacroTable[1][1] = { QStringLiteral("Array"), ctQZFourSquare, ctQZKelvaneII, 1, 2 };

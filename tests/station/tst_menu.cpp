@@ -1,6 +1,8 @@
 #include "config/ui/switchconfigwindow.h"
 #include "controls.h"
 #include "fakedialogs.h"
+#include "mainwindowparts.h"
+#include "recordingsender.h"
 #include "settings/inifile.h"
 #include "settingsfixture.h"
 #include "station/station.h"
@@ -131,7 +133,7 @@ void TestMenu::pressWritesItsKeyAndLooks_data()
     QTest::addColumn<QStringList>("looks");
     QTest::addColumn<QStringList>("hidden");
     const QStringList modeLooks { "btnDirectMode", "btnMacroMode" };
-    const QStringList widthLooks { "btn480", "btn800", "btn1024", "btn1280" };
+    const QStringList widthLooks { "btn600", "btn800", "btn1024", "btn1280" };
 
     QTest::newRow("Direct") << QByteArray("[Main]\nMacroMode=1\n") << false
                             << QStringList { "btnDirectMode" }
@@ -156,7 +158,7 @@ void TestMenu::pressWritesItsKeyAndLooks_data()
                                  << QByteArray("[Main]\nTouchscreen=0\n")
                                  << QStringList { "btnTouch:Grey" } << QStringList {};
     for (const QString &button : widthLooks) {
-        const int width = button == "btn480" ? 600 : button.mid(3).toInt();
+        const int width = button.mid(3).toInt();
         QStringList looks;
         for (const QString &other : widthLooks)
             looks << other + (other == button ? ":Orange" : ":Grey");
@@ -206,16 +208,16 @@ void TestMenu::showingColoursFromTheFile_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::newRow("nothing saved")
         << QByteArray()
-        << QStringList { "btn480:Orange", "btn800:Grey", "btn1024:Grey", "btn1280:Grey",
+        << QStringList { "btn600:Orange", "btn800:Grey", "btn1024:Grey", "btn1280:Grey",
                "btnDirectMode:Green", "btnMacroMode:Grey", "btnTouch:Grey" }
         << QStringList {};
     QTest::newRow("width 700, Macro, Touch")
         << QByteArray("[Main]\nAppWidth=700\nMacroMode=1\nTouchscreen=1\n")
-        << QStringList { "btn480:Grey", "btn800:Grey", "btn1024:Grey", "btn1280:Grey",
+        << QStringList { "btn600:Grey", "btn800:Grey", "btn1024:Grey", "btn1280:Grey",
                "btnDirectMode:Grey", "btnMacroMode:Green", "btnTouch:Green" }
         << QStringList { "btnTarget", "btnAntennas" };
     QTest::newRow("width 1280") << QByteArray("[Main]\nAppWidth=1280\n")
-                                << QStringList { "btn480:Grey", "btn800:Grey", "btn1024:Grey",
+                                << QStringList { "btn600:Grey", "btn800:Grey", "btn1024:Grey",
                                        "btn1280:Orange" }
                                 << QStringList {};
 }
@@ -365,7 +367,10 @@ void TestMenu::mainWindowReloadsWhenMenuCloses()
     Station station;
     station.IniFileName = settings.path();
     FakeDialogs dialogs;
-    TfmMain main(station);
+    RecordingSender sender;
+    FakeDialogs mainDialogs;
+    MainWindowParts parts(station, sender, mainDialogs);
+    TfmMain &main = parts.window;
     TfmMenu menu(station);
     menu.setMainWindow(&main);
     menu.setDialogs(&dialogs);

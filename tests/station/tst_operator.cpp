@@ -31,6 +31,7 @@ private slots:
     void multiSelectRefusedForTQ28();
     void pressAndHoldRename_data();
     void pressAndHoldRename();
+    void dualModeRenameStartsFromTheHeldCaption();
     void switchMonitorCycle();
     void relayDriverCycle();
     void switchStateSingle();
@@ -68,7 +69,7 @@ void TestOperator::roadOfOneRequest()
     QCOMPARE(f.view.refreshes, refreshesBefore + 1);
 
     f.sender.sent.clear();
-    f.core.Timer1Timer();
+    f.core.onMainTick();
     QCOMPARE(f.station.PollSlot, 0);
     f.ticks(4);
     QVERIFY(f.sender.sent.size() == 1); // radio 1's relay pattern at slot 4
@@ -297,8 +298,32 @@ void TestOperator::pressAndHoldRename()
     QCOMPARE(int(f.station.Radios[1].SelMask), 4); // the selection is made all the same
     IniFile ini(settings.path());
     QCOMPARE(ini.ReadString("Switch-2", "Antenna-3", "none"), stored ? "Beam" : "none");
-    QCOMPARE(f.view.settingsLoads, stored ? 1 : 0);
-    QCOMPARE(f.view.refreshes, refreshesBefore + (stored ? 0 : 1));
+    QCOMPARE(f.view.settingsRedraws, stored ? 1 : 0);
+    // A stored name is redrawn by the settings reload, which takes the place of the tap's own.
+    QCOMPARE(f.view.refreshes, refreshesBefore + 1);
+}
+
+// In Dual mode both groups show the names of the switch last shown, while a tap on group 2
+// makes radio 2, on another switch, current.
+void TestOperator::dualModeRenameStartsFromTheHeldCaption()
+{
+    SettingsFixture settings;
+    CoreFixture f;
+    f.station.IniFileName = settings.path();
+    f.station.DualMode = true;
+    f.station.TargetDevices[1] = { dtSwitch, 1, 1 };
+    f.station.TargetDevices[2] = { dtSwitch, 1, 2 };
+    f.station.AntennaNames[1][3] = QStringLiteral("Yagi");
+    f.station.AntennaNames[2][3] = QStringLiteral("Dipole");
+    f.core.RadioTap(1);
+    f.dialogs.nameAnswers.append({ mrCancel, QString() });
+
+    f.core.AntennaPress();
+    f.ticks(HoldTicksArmed);
+    f.core.AntennaTap(Group2Antenna3);
+
+    using Prompts = QList<QPair<QString, QString>>;
+    QCOMPARE(f.dialogs.namePrompts, (Prompts { { "switch #2 - Antenna #3", "Yagi" } }));
 }
 
 void TestOperator::switchMonitorCycle()
@@ -430,7 +455,7 @@ void TestOperator::rxSwitchAndSwitchesAbove4()
     f.station.Radios[1].SelMask = 0x10;
     f.sender.sent.clear();
     f.station.PollSlot = 50;
-    f.core.Timer1Timer();
+    f.core.onMainTick();
     QCOMPARE(f.sender.sent,
         QList<DeviceCommand>({ { uint8_t(0x20 + sw), 0x11, Bytes("10 EE EE EE"), NoReply } }));
 }

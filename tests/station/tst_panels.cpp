@@ -154,7 +154,7 @@ void TestPanels::presses()
     QFETCH(int, reply);
     PanelsFixture f;
     if (unit >= 1 && unit <= 4) {
-        f.station.TQ2State[unit] = f.station.TQ3State[unit] = state;
+        f.station.TQ2.State[unit] = f.station.TQ3.State[unit] = state;
     }
     f.panels.SetUnit(panel, unit);
     f.station.HoldTicks = holdTicks;
@@ -264,7 +264,7 @@ void TestPanels::tq2ReportSetsLampAndPressTags()
     QCOMPARE(looks.TxLamp, std::optional<uint32_t>(0x0000FF));
     QCOMPARE(looks.Buttons[TQ2Aux].Tag, 49);
     QCOMPARE(looks.Buttons[TQ2Phase].Tag, 51);
-    QVERIFY(f.station.TQ2Lit);
+    QVERIFY(f.station.TQ2.Lit);
 }
 
 void TestPanels::reportRejection_data()
@@ -305,18 +305,18 @@ void TestPanels::reportRejection()
     f.panels.HandleReport(report(cmd, source, data));
 
     QCOMPARE(f.allLooks(), looksBefore);
-    QCOMPARE(f.station.TQ2State, before.TQ2State);
-    QCOMPARE(f.station.TQ3State, before.TQ3State);
-    QCOMPARE(f.station.VGTQ2State, before.VGTQ2State);
-    QCOMPARE(f.station.DVState, before.DVState);
-    QCOMPARE(f.station.FourSquareState, before.FourSquareState);
-    QCOMPARE(f.station.VGFourState, before.VGFourState);
-    QCOMPARE(f.station.VGTQ2Timeout, before.VGTQ2Timeout);
-    QCOMPARE(f.station.DVTimeout, before.DVTimeout);
-    QCOMPARE(f.station.VGFourTimeout, before.VGFourTimeout);
-    QCOMPARE(f.station.TQ2Present, before.TQ2Present);
-    QCOMPARE(f.station.TQ3Present, before.TQ3Present);
-    QCOMPARE(f.station.FourSquarePresent, before.FourSquarePresent);
+    QCOMPARE(f.station.TQ2.State, before.TQ2.State);
+    QCOMPARE(f.station.TQ3.State, before.TQ3.State);
+    QCOMPARE(f.station.VGTQ2.State, before.VGTQ2.State);
+    QCOMPARE(f.station.DV.State, before.DV.State);
+    QCOMPARE(f.station.FourSquare.State, before.FourSquare.State);
+    QCOMPARE(f.station.VGFour.State, before.VGFour.State);
+    QCOMPARE(f.station.VGTQ2.Timeout, before.VGTQ2.Timeout);
+    QCOMPARE(f.station.DV.Timeout, before.DV.Timeout);
+    QCOMPARE(f.station.VGFour.Timeout, before.VGFour.Timeout);
+    QCOMPARE(f.station.TQ2.Present, before.TQ2.Present);
+    QCOMPARE(f.station.TQ3.Present, before.TQ3.Present);
+    QCOMPARE(f.station.FourSquare.Present, before.FourSquare.Present);
 }
 
 void TestPanels::unchangedStateRenewsPresenceOnly()
@@ -330,8 +330,8 @@ void TestPanels::unchangedStateRenewsPresenceOnly()
     f.panels.HandleReport(report(0x45, 0x7A, QByteArray("\x04")));
 
     QCOMPARE(f.looksChanges, 0);
-    QCOMPARE(f.station.TQ3Timeout[2], 300);
-    QVERIFY(f.station.TQ3Present[2]);
+    QCOMPARE(f.station.TQ3.Timeout[2], 300);
+    QVERIFY(f.station.TQ3.Present[2]);
 }
 
 void TestPanels::otherUnitIsStoredAndShownWhenSelected()
@@ -342,7 +342,7 @@ void TestPanels::otherUnitIsStoredAndShownWhenSelected()
 
     f.panels.HandleReport(report(0x41, 0x72, QByteArray("\x03")));
 
-    QCOMPARE(f.station.FourSquareState[2], 3);
+    QCOMPARE(f.station.FourSquare.State[2], 3);
     QCOMPARE(LooksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("B...."));
     f.panels.SetUnit(ctQZFourSquare, 2);
     QCOMPARE(LooksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("..B.."));
@@ -358,11 +358,11 @@ void TestPanels::fourSquarePresenceArmsTimeOut()
     f.panels.HandleReport(report(0x41, 0x73, QByteArray("\x01\x01")));
     f.panels.HandleReport(report(0x41, 0x73, QByteArray("\x01\x01\x00\x01", 4)));
 
-    QVERIFY(f.station.FourSquarePresent[3]);
-    QCOMPARE(f.station.FourSquareState[3], 0);
+    QVERIFY(f.station.FourSquare.Present[3]);
+    QCOMPARE(f.station.FourSquare.State[3], 0);
     QCOMPARE(LooksText(f.panels.looks(ctQZFourSquare)), QStringLiteral("....."));
     f.ticks(299);
-    QVERIFY(!f.station.FourSquarePresent[3]);
+    QVERIFY(!f.station.FourSquare.Present[3]);
 }
 
 void TestPanels::loopAddress_data()
@@ -449,8 +449,8 @@ void TestPanels::timeOutResetsShownPanelOnly()
     // Both units' states are forgotten; presence flags, where the class has them, too.
     f.panels.SetUnit(panel, 2);
     QVERIFY(!LooksText(f.panels.looks(panel)).contains(QLatin1Char('B')));
-    QVERIFY(!f.station.TQ2Present[1] && !f.station.TQ3Present[1]);
-    QVERIFY(!f.station.FourSquarePresent[1] && !f.station.FourSquarePresent[2]);
+    QVERIFY(!f.station.TQ2.Present[1] && !f.station.TQ3.Present[1]);
+    QVERIFY(!f.station.FourSquare.Present[1] && !f.station.FourSquare.Present[2]);
 }
 
 void TestPanels::loopTimeOutClearsPresenceOnly()
@@ -478,22 +478,22 @@ void TestPanels::unitOutsideTableDrawsResetLook()
 
     QCOMPARE(LooksText(f.panels.looks(ctQZKelvaneII)), QStringLiteral("....."));
     QVERIFY(!f.panels.looks(ctQZKelvaneII).TxLamp);
-    QVERIFY(!f.station.TQ2Lit);
+    QVERIFY(!f.station.TQ2.Lit);
 }
 
 void TestPanels::orriselStackAndDualVerticalsDrawNothingBeforeRunning()
 {
     PanelsFixture f;
     f.station.AppRunning = false;
-    f.station.VGTQ2State[1] = 1;
-    f.station.DVState[1] = 1;
+    f.station.VGTQ2.State[1] = 1;
+    f.station.DV.State[1] = 1;
 
     f.panels.SetUnit(ctOrriselStack2, 1);
     f.panels.SetUnit(ctDualVerticals, 1);
     f.panels.SetUnit(ctQZFourSquare, 1);
 
     QCOMPARE(f.looksChanges, 1);
-    QVERIFY(!f.station.VGTQ2Lit && !f.station.DVLit && f.station.FourSquareLit);
+    QVERIFY(!f.station.VGTQ2.Lit && !f.station.DV.Lit && f.station.FourSquare.Lit);
     QCOMPARE(LooksText(f.panels.looks(ctOrriselStack2)), QStringLiteral("..."));
 }
 

@@ -36,9 +36,8 @@ void TestPanelsEndToEnd::clickAnsweredOverTheLine()
     SettingsFixture settings;
     settings.write("[Comm]\nUsbPort=" + simulator.portPath().toUtf8()
         + "\n[Macros-160]\nController1-2=3\nAddress1-2=2\nController2-2=2\nAddress2-2=1\n");
-    Station station;
-    station.IniFileName = settings.path();
-    Application app(station);
+    Application app(settings.path());
+    Station &station = app.station();
     TfmMain &window = app.fmMain();
 
     QTest::mouseClick(window.AntButtons[1][2], Qt::LeftButton);
@@ -53,7 +52,7 @@ void TestPanelsEndToEnd::clickAnsweredOverTheLine()
         QCOMPARE(
             child<PanelButton>(window, QLatin1String(name))->gradient(), GradientWhiteDeepBlue);
     QCOMPARE(child<PanelButton>(window, QStringLiteral("btnTQ3All"))->gradient(), GradientGrey);
-    QVERIFY(station.TQ3Present[2] && station.FourSquarePresent[1]);
+    QVERIFY(station.TQ3.Present[2] && station.FourSquare.Present[1]);
 }
 
 QTEST_MAIN(TestPanelsEndToEnd)

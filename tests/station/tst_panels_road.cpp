@@ -122,7 +122,7 @@ void TestPanelsRoad::transmitLampFromTheController()
     f.press(ctQZKelvaneII, TQ2Top);
 
     QCOMPARE(f.panels.looks(ctQZKelvaneII).TxLamp, std::optional<uint32_t>(0x00A5FF));
-    QVERIFY(f.station.TQ2Present[2]);
+    QVERIFY(f.station.TQ2.Present[2]);
 }
 
 // 300 main ticks after its last report a controller counts as gone and its panel goes dark.
@@ -142,7 +142,7 @@ void TestPanelsRoad::silentControllerResetsItsPanel()
     f.loop.runFor(2 * RoadFixture::MainTickMs);
 
     QCOMPARE(f.looks(ctDualVerticals), QStringLiteral("..."));
-    QCOMPARE(f.station.DVState[1], 0);
+    QCOMPARE(f.station.DV.State[1], 0);
 }
 
 void TestPanelsRoad::loopLearnsItsAddressFromItsReport()

@@ -2,13 +2,16 @@
 // panels, a click sends the panel's command, a report lights the buttons.
 
 #include "controls.h"
+#include "fakedialogs.h"
 #include "link/packet.h"
+#include "mainwindowparts.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
 #include "station/station.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
+#include "widgets/styling.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -18,6 +21,7 @@ class TestPanelsWindow : public QObject
     Q_OBJECT
 private slots:
     void antennaShowsItsControllersAndTheirButtonsWork();
+    void panelsTakeTheLooksOfANewWidth();
 };
 
 void TestPanelsWindow::antennaShowsItsControllersAndTheirButtonsWork()
@@ -26,9 +30,10 @@ void TestPanelsWindow::antennaShowsItsControllersAndTheirButtonsWork()
     settings.write("[Macros-160]\nController1-3=4\nAddress1-3=2\nController2-3=7\nAddress2-3=1\n");
     Station station;
     station.IniFileName = settings.path();
-    TfmMain window(station);
     RecordingSender link;
-    window.setLink(link);
+    FakeDialogs dialogs;
+    MainWindowParts parts(station, link, dialogs);
+    TfmMain &window = parts.window;
     station.AppRunning = true;
 
     QTest::mouseClick(window.AntButtons[1][3], Qt::LeftButton);
@@ -47,13 +52,38 @@ void TestPanelsWindow::antennaShowsItsControllersAndTheirButtonsWork()
     QCOMPARE(link.sent,
         (QList<DeviceCommand> { { 0xB2, 0x44, "!", 0x45 }, { 0x81, 0x48, "\x03", 0x49 } }));
 
-    window.packetReceiver().HandlePacket({ 0x45, 0, 0xB2, 0, QByteArray("\xC5") });
+    parts.core.HandlePacket({ 0x45, 0, 0xB2, 0, QByteArray("\xC5") });
     QCOMPARE(
         child<PanelButton>(window, QStringLiteral("btnTQ2Top"))->gradient(), GradientWhiteDeepBlue);
     QCOMPARE(
         child<PanelButton>(window, QStringLiteral("btnTQ2Bot"))->gradient(), GradientWhiteDeepBlue);
     QCOMPARE(child<PanelButton>(window, QStringLiteral("btnTQ2All"))->gradient(), GradientGrey);
     QCOMPARE(child<Lamp>(window, QStringLiteral("TQ2TxLed"))->color(), 0x0000FFu);
+}
+
+// A width chosen in the setup menu restyles every button at the reload after the menu.
+void TestPanelsWindow::panelsTakeTheLooksOfANewWidth()
+{
+    SettingsFixture settings;
+    settings.write("[Main]\nAppWidth=1024\n");
+    Station station;
+    station.IniFileName = settings.path();
+    RecordingSender link;
+    FakeDialogs dialogs;
+    MainWindowParts parts(station, link, dialogs);
+    QString error;
+    QVERIFY(SaveAppWidth(station, 600, &error));
+
+    parts.core.ReloadSettings();
+
+    PanelButton reference;
+    StyleButton(&reference, GradientGrey, 600);
+    for (const char *name : { "btnTQ2All", "btnDVBroad", "btnSalNorth" }) {
+        const auto *button = child<PanelButton>(parts.window, QString::fromLatin1(name));
+        QCOMPARE(button->captionPixelHeight(), reference.captionPixelHeight());
+        QCOMPARE(button->font().pointSize(), reference.font().pointSize());
+        QCOMPARE(button->radius(), reference.radius());
+    }
 }
 
 QTEST_MAIN(TestPanelsWindow)

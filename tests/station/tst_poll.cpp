@@ -11,7 +11,7 @@ QList<int> SlotsOf(CoreFixture &f, int count)
 {
     QList<int> seen;
     for (int i = 0; i < count; ++i) {
-        f.core.Timer1Timer();
+        f.core.onMainTick();
         seen.append(f.station.PollSlot);
     }
     return seen;
@@ -23,7 +23,7 @@ void RunSlot(CoreFixture &f, int slot)
     f.station.PollSlot = slot == 0 ? 50 : slot - 1;
     f.station.PollHoldoff = slot == 0 ? 0 : 5;
     f.sender.sent.clear();
-    f.core.Timer1Timer();
+    f.core.onMainTick();
     QCOMPARE(f.station.PollSlot, slot);
 }
 

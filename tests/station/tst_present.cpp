@@ -24,9 +24,10 @@ template <auto Flags> bool &flagOf(Station &station, int index)
 }
 
 const std::array<Group, 10> Groups { {
-    { "ledTQ2_", flagOf<&Station::TQ2Present> },
-    { "ledTQ3_", flagOf<&Station::TQ3Present> },
-    { "led4SQ_", flagOf<&Station::FourSquarePresent> },
+    { "ledTQ2_", [](Station &station, int index) -> bool & { return station.TQ2.Present[index]; } },
+    { "ledTQ3_", [](Station &station, int index) -> bool & { return station.TQ3.Present[index]; } },
+    { "led4SQ_",
+        [](Station &station, int index) -> bool & { return station.FourSquare.Present[index]; } },
     { "ledLN8_", flagOf<&Station::LN8Present> },
     { "ledKV8_", flagOf<&Station::KV8Present> },
     { "ledHR8_", flagOf<&Station::HR8Present> },
@@ -115,7 +116,7 @@ void TestPresent::openingDoesNotRepaint()
     station.SwitchPresent[2] = true;
     window.show();
     QCOMPARE(lampColours(window), allOff());
-    press(window, "BitBtn1");
+    press(window, "btnClose");
     QCOMPARE(window.result(), int(mrClose));
 
     window.ShowPresence();

@@ -1,12 +1,48 @@
 #include "app/application.h"
+#include "controls.h"
+#include "fakedialogs.h"
+#include "mainwindowparts.h"
+#include "recordingsender.h"
 #include "settingsfixture.h"
 #include "station/station.h"
+#include "station/stationcore.h"
+#include "station/stationsettings.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+bool CaptionFits(const QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = group->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return group->rect().contains(label);
+}
+
+// Runs the program's event loop; a loop still running after limitMs ends with -1.
+int ExecWithin(int limitMs)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    limit.start(limitMs);
+    return QCoreApplication::exec();
+}
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -21,15 +57,18 @@ private slots:
     void slashNameHidesBothAntennaButtons_data();
     void slashNameHidesBothAntennaButtons();
     void closingWritesTheCloseKeys();
+    void everyGroupCaptionFits_data();
+    void everyGroupCaptionFits();
+    void closingTheMainWindowEndsTheProgram();
+    void failedCloseSaveIsShownBeforeTheEnd();
     void hostileFileStillStarts();
 };
 
 void TestStartup::windowsAreMadeInOrderBeforeRunning()
 {
     SettingsFixture fixture;
-    Station station;
-    station.IniFileName = fixture.path();
-    Application app(station);
+    Application app(fixture.path());
+    Station &station = app.station();
     QStringList classes;
     for (const QWidget *window : app.windows())
         classes << window->metaObject()->className();
@@ -52,9 +91,7 @@ void TestStartup::dialogsCentreOverTheMainWindow()
 {
     QFETCH(QByteArray, className);
     SettingsFixture fixture;
-    Station station;
-    station.IniFileName = fixture.path();
-    Application app(station);
+    Application app(fixture.path());
     QWidget *dialog = nullptr;
     for (QWidget *window : app.windows()) {
         if (className == window->metaObject()->className())
@@ -94,7 +131,10 @@ void TestStartup::scaleFollowsTheWidth()
         fixture.write("[Main]\nAppWidth=" + width + "\n");
     Station station;
     station.IniFileName = fixture.path();
-    TfmMain window(station);
+    RecordingSender sender;
+    FakeDialogs mainDialogs;
+    MainWindowParts parts(station, sender, mainDialogs);
+    TfmMain &window = parts.window;
     QCOMPARE(station.ScalePercent, percent);
     QCOMPARE(window.size(), QSize(1024 * percent / 100, 540 * percent / 100));
     QCOMPARE(window.gbAntennas->width(), 330 * percent / 100);
@@ -107,7 +147,10 @@ void TestStartup::firstRadioIsCurrentWhateverTheFileSays()
     fixture.write("[Main]\nRadio1=0\nMonitorSwitch=3\n[Device]\nSwitch_1=2\n");
     Station station;
     station.IniFileName = fixture.path();
-    TfmMain window(station);
+    RecordingSender sender;
+    FakeDialogs mainDialogs;
+    MainWindowParts parts(station, sender, mainDialogs);
+    TfmMain &window = parts.window;
     QCOMPARE(station.CurrentRadio, 1);
     QCOMPARE(station.CurrentSwitch, 2);
     QCOMPARE(station.MonitorSwitch, 1);
@@ -138,7 +181,10 @@ void TestStartup::slashNameHidesBothAntennaButtons()
         + "\n[Switch-1]\nAntenna-3=/spare\nAntenna-4=Beam\n");
     Station station;
     station.IniFileName = fixture.path();
-    TfmMain window(station);
+    RecordingSender sender;
+    FakeDialogs mainDialogs;
+    MainWindowParts parts(station, sender, mainDialogs);
+    TfmMain &window = parts.window;
     QVERIFY(window.AntButtons[1][3]->isHidden());
     QVERIFY(window.AntButtons[2][3]->isHidden());
     QCOMPARE(window.AntButtons[2][4]->text(), QStringLiteral("Beam"));
@@ -150,13 +196,76 @@ void TestStartup::slashNameHidesBothAntennaButtons()
 void TestStartup::closingWritesTheCloseKeys()
 {
     SettingsFixture fixture;
-    Station station;
-    station.IniFileName = fixture.path();
-    Application app(station);
+    Application app(fixture.path());
     app.fmMain().move(70, 90);
     app.fmMain().close();
     QCOMPARE(fixture.read(),
         QByteArray("[Main]\nLeft=70\nTop=90\nCurrentSwitch=1\nMonitorSwitch=1\nCurrentRelay=1\n"));
+}
+
+void TestStartup::everyGroupCaptionFits_data()
+{
+    QTest::addColumn<int>("appWidth");
+    QTest::addColumn<QByteArray>("modes");
+    for (const int width : { 600, 800, 1024, 1280 }) {
+        QTest::addRow("%d Direct", width) << width << QByteArray();
+        QTest::addRow("%d Dual", width) << width << QByteArray("DualMode=1\n");
+    }
+}
+
+// The reload after a rename gives group 1 its longest caption, "(Hold to set name)" and all.
+void TestStartup::everyGroupCaptionFits()
+{
+    QFETCH(int, appWidth);
+    QFETCH(QByteArray, modes);
+    SettingsFixture fixture;
+    fixture.write("[Main]\nAppWidth=" + QByteArray::number(appWidth) + "\n" + modes);
+    Station station;
+    station.IniFileName = fixture.path();
+    RecordingSender sender;
+    FakeDialogs dialogs;
+    MainWindowParts parts(station, sender, dialogs);
+    LoadSettings(station);
+    parts.core.RedrawSettings();
+
+    QVERIFY(parts.window.gbAntennas->title().contains("(Hold to set name)"));
+    for (const QGroupBox *group : parts.window.findChildren<QGroupBox *>())
+        QVERIFY2(CaptionFits(group), qPrintable(group->title()));
+}
+
+// Neither the communications window nor anything else keeps the program once the main
+// window is gone.
+void TestStartup::closingTheMainWindowEndsTheProgram()
+{
+    SettingsFixture fixture;
+    Application app(fixture.path());
+    QWidget *comm = app.windows().at(1);
+    app.fmMain().show();
+    comm->show();
+    QTimer::singleShot(0, &app.fmMain(), [&app] { app.fmMain().close(); });
+
+    QCOMPARE(ExecWithin(5000), 0);
+    QVERIFY(comm->isVisible()); // still open: the program ended all the same
+}
+
+void TestStartup::failedCloseSaveIsShownBeforeTheEnd()
+{
+    SettingsFixture fixture;
+    Application app(fixture.folder() + QStringLiteral("/missing/settings.ini"));
+    QWidget *error = app.windows().at(11);
+    app.fmMain().show();
+    QString shown;
+    QTimer::singleShot(0, &app.fmMain(), [&] {
+        app.fmMain().close();
+        // Still running: the operator has not seen the error yet.
+        QTimer::singleShot(50, error, [&] {
+            shown = child<QLabel>(*error, "lblMessage")->text();
+            press(*error, "btnOk");
+        });
+    });
+
+    QCOMPARE(ExecWithin(5000), 0);
+    QVERIFY(shown.contains(app.station().IniFileName));
 }
 
 void TestStartup::hostileFileStillStarts()
@@ -167,7 +276,10 @@ void TestStartup::hostileFileStillStarts()
         + QByteArray(100 * 1024, 'a') + "\n");
     Station station;
     station.IniFileName = fixture.path();
-    TfmMain window(station);
+    RecordingSender sender;
+    FakeDialogs mainDialogs;
+    MainWindowParts parts(station, sender, mainDialogs);
+    TfmMain &window = parts.window;
     QCOMPARE(station.CurrentRadio, 1);
     QCOMPARE(station.CurrentSwitch, 0);
     QCOMPARE(window.AntButtons[1][1]->text(), QStringLiteral("Antenna 1"));

@@ -29,7 +29,7 @@ struct CoreFixture
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            core.Timer1Timer();
+            core.onMainTick();
     }
 
     Station station;

@@ -34,7 +34,7 @@ public:
         lastRefresh = refresh;
     }
     void ShowPresence() override { ++presenceShows; }
-    void ReloadSettings() override { ++settingsLoads; }
+    void ShowSettings() override { ++settingsRedraws; }
 
     // An element never styled reads as the zero look.
     TGradient look(MainButton button, int index = 0) const
@@ -57,5 +57,5 @@ public:
     int refreshes = 0;
     TDisplayRefresh lastRefresh;
     int presenceShows = 0;
-    int settingsLoads = 0;
+    int settingsRedraws = 0;
 };

@@ -9,6 +9,7 @@
 #include "settingsfixture.h"
 #include "simloop.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 struct LinkFixture
 {
@@ -26,5 +27,6 @@ struct LinkFixture
     SimLoop loop;
     FakeTransport transport { loop };
     PacketRecorder dispatcher;
-    DeviceLink link { station, transport, loop };
+    LinkSettings linkSettings { station };
+    DeviceLink link { transport, loop, linkSettings, [this] { return station.AppRunning; } };
 };

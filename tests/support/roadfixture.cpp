@@ -7,7 +7,7 @@ RoadFixture::RoadFixture()
     core.SelectRadio(1);
     loop.every(MainTickMs, [this] {
         ++mainTicks;
-        core.Timer1Timer();
+        core.onMainTick();
     });
     startWithOpenPort();
 }

@@ -6,6 +6,7 @@
 #include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
+#include "widgets/slotguard.h"
 #include "widgets/styling.h"
 
 #include <QEvent>
@@ -53,9 +54,9 @@ TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
     m_link.OpenSavedPort();
     showLegacy();
     lblPort->setText(m_link.portLabel());
-    Timer1.setInterval(LinkTickMs);
-    connect(&Timer1, &QTimer::timeout, this, &TfmComm::Timer1Timer);
-    Timer1.start();
+    LinkTimer.setInterval(LinkTickMs);
+    connect(&LinkTimer, &QTimer::timeout, this, [this] { Guarded([this] { onLinkTick(); }); });
+    LinkTimer.start();
 }
 
 // The link outlives the windows; it must not call into this one once it is gone.
@@ -67,39 +68,42 @@ TfmComm::~TfmComm()
 void TfmComm::createControls()
 {
     ledComm = new Lamp(QStringLiteral("Network"), this);
-    ledComm->setGeometry(scaled(12), scaled(10), scaled(240), scaled(30));
+    place(ledComm, 12, 10, 240, 30);
 
     lblPort = new QLabel(QStringLiteral("Port"), this);
-    lblPort->setGeometry(scaled(12), scaled(48), scaled(240), scaled(20));
+    place(lblPort, 12, 48, 240, 20);
     QPalette text = lblPort->palette();
     text.setColor(QPalette::WindowText, ToQColor(PortTextColour));
     lblPort->setPalette(text);
 
     ComListBox = new QListWidget(this);
-    ComListBox->setGeometry(scaled(12), scaled(74), scaled(196), scaled(218));
-    connect(ComListBox, &QListWidget::itemClicked, this, &TfmComm::ComListBoxClick);
+    place(ComListBox, 12, 74, 196, 218);
+    connect(ComListBox, &QListWidget::itemClicked, this,
+        [this] { Guarded([this] { ComListBoxClick(); }); });
 
     udUp = new QToolButton(this);
     udUp->setArrowType(Qt::UpArrow);
-    udUp->setGeometry(scaled(216), scaled(74), scaled(36), scaled(36));
+    place(udUp, 216, 74, 36, 36);
     connect(
         udUp, &QToolButton::clicked, this, [this] { ListBoxStep(ComListBox, TStepDirection::Up); });
     udDown = new QToolButton(this);
     udDown->setArrowType(Qt::DownArrow);
-    udDown->setGeometry(scaled(216), scaled(112), scaled(36), scaled(36));
+    place(udDown, 216, 112, 36, 36);
     connect(udDown, &QToolButton::clicked, this,
         [this] { ListBoxStep(ComListBox, TStepDirection::Down); });
 
     btnLegacy = new PanelButton(QStringLiteral("Legacy"), this);
     btnLegacy->setTag(1);
-    btnLegacy->setGeometry(scaled(12), scaled(302), scaled(240), scaled(40));
-    connect(btnLegacy, &PanelButton::clicked, this, &TfmComm::btnLegacyClick);
+    place(btnLegacy, 12, 302, 240, 40);
+    connect(
+        btnLegacy, &PanelButton::clicked, this, [this] { Guarded([this] { btnLegacyClick(); }); });
 
     btnApply = new QPushButton(QStringLiteral("Apply"), this);
-    btnApply->setGeometry(scaled(12), scaled(354), scaled(114), scaled(38));
-    connect(btnApply, &QPushButton::clicked, this, &TfmComm::ComListBoxClick);
+    place(btnApply, 12, 354, 114, 38);
+    connect(
+        btnApply, &QPushButton::clicked, this, [this] { Guarded([this] { ComListBoxClick(); }); });
     btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setGeometry(scaled(138), scaled(354), scaled(114), scaled(38));
+    place(btnClose, 138, 354, 114, 38);
     connect(btnClose, &QPushButton::clicked, this, &TfmComm::btnCloseClick);
 }
 
@@ -139,7 +143,7 @@ void TfmComm::reject()
     btnCloseClick();
 }
 
-void TfmComm::Timer1Timer()
+void TfmComm::onLinkTick()
 {
     FillPortList();
     m_link.onLinkTick();
@@ -158,7 +162,7 @@ void TfmComm::FillPortList()
 
 void TfmComm::CloseLink()
 {
-    Timer1.stop();
+    LinkTimer.stop();
     m_link.CloseLink();
 }
 

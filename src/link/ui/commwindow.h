@@ -37,7 +37,7 @@ public:
     void ComListBoxClick();
     void btnLegacyClick();
     void btnCloseClick();
-    void Timer1Timer();
+    void onLinkTick();
     // Closes the port and stops the link timer.
     void CloseLink();
 
@@ -49,7 +49,7 @@ public:
     QPushButton *btnApply = nullptr;
     QPushButton *btnClose = nullptr;
     PanelButton *btnLegacy = nullptr;
-    QTimer Timer1;
+    QTimer LinkTimer;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,20 +43,20 @@ TfmConfirm::TfmConfirm(Station &station, QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     StyleFont(this, station.AppWidth);
-    Label1 = makeLine(QStringLiteral("Label1"), 24, this);
-    Label2 = makeLine(QStringLiteral("Label2"), 58, this);
+    lblLine1 = makeLine(QStringLiteral("lblLine1"), 24, this);
+    lblLine2 = makeLine(QStringLiteral("lblLine2"), 58, this);
     btnYes = makeAnswer(QStringLiteral("Yes"), QStringLiteral("btnYes"), 130, this);
     btnYes->setFocusPolicy(Qt::NoFocus);
-    btnYes1 = makeAnswer(QStringLiteral("No"), QStringLiteral("btnYes1"), 270, this);
+    btnNo = makeAnswer(QStringLiteral("No"), QStringLiteral("btnNo"), 270, this);
     connect(btnYes, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(btnYes1, &QPushButton::clicked, this, [this] { done(mrNo); });
+    connect(btnNo, &QPushButton::clicked, this, [this] { done(mrNo); });
 }
 
 int TfmConfirm::Ask(const QString &line1, const QString &line2)
 {
-    Label1->setText(line1);
-    Label2->setText(line2);
-    btnYes1->setFocus();
+    lblLine1->setText(line1);
+    lblLine2->setText(line2);
+    btnNo->setFocus();
     return exec();
 }
 

@@ -20,8 +20,8 @@ public:
     void reject() override;
 
 private:
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
+    QLabel *lblLine1 = nullptr;
+    QLabel *lblLine2 = nullptr;
     QPushButton *btnYes = nullptr;
-    QPushButton *btnYes1 = nullptr; // No
+    QPushButton *btnNo = nullptr; // No
 };

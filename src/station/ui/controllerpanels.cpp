@@ -1,8 +1,10 @@
 #include "station/ui/controllerpanels.h"
 
 #include "station/panels.h"
+#include "station/station.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
+#include "widgets/slotguard.h"
 #include "widgets/styling.h"
 
 #include <QGroupBox>
@@ -106,25 +108,23 @@ std::vector<DesignRect> buttonPlaces(int panelType)
 } // namespace
 
 ControllerPanelWidgets::ControllerPanelWidgets(
-    ControllerPanels &panels, const Boxes &boxes, int appWidth, int scalePercent)
+    ControllerPanels &panels, const Boxes &boxes, const Station &station)
     : m_panels(panels)
     , m_boxes(boxes)
-    , m_appWidth(appWidth)
-    , m_scalePercent(scalePercent)
+    , m_station(station)
 {
-    for (int type = ctVadaruVuva; type <= ctDualVerticals; ++type) {
+    for (int type = ctVadaruVuva; type <= ctDualVerticals; ++type)
         create(type);
-        paint(type);
-    }
+    paintAll();
     m_panels.setLooksChanged([this](int type) { paint(type); });
 }
 
 void ControllerPanelWidgets::create(int panelType)
 {
     QGroupBox *box = m_boxes[panelType];
-    const auto place = [this](QWidget *widget, const DesignRect &rect) {
-        widget->setGeometry(scaled(rect.left, m_scalePercent), scaled(rect.top, m_scalePercent),
-            scaled(rect.width, m_scalePercent), scaled(rect.height, m_scalePercent));
+    const int percent = m_station.ScalePercent;
+    const auto place = [percent](QWidget *widget, const DesignRect &rect) {
+        PlaceScaled(widget, rect.left, rect.top, rect.width, rect.height, percent);
     };
     const TPanelLooks &looks = m_panels.looks(panelType);
     const std::vector<DesignRect> places = buttonPlaces(panelType);
@@ -134,7 +134,7 @@ void ControllerPanelWidgets::create(int panelType)
         button->setObjectName(look.Name);
         place(button, places.at(index));
         QObject::connect(button, &PanelButton::clicked, box,
-            [this, panelType, index] { m_panels.Press(panelType, index); });
+            [this, panelType, index] { Guarded([&] { m_panels.Press(panelType, index); }); });
         m_buttons[panelType].push_back(button);
     }
     if (looks.HasTxLamp) {
@@ -150,11 +150,17 @@ void ControllerPanelWidgets::paint(int panelType)
     const TPanelLooks &looks = m_panels.looks(panelType);
     const auto &buttons = m_buttons[panelType];
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        StyleButton(buttons[index], looks.Buttons[index].Look, m_appWidth);
+        StyleButton(buttons[index], looks.Buttons[index].Look, m_station.AppWidth);
         buttons[index]->setTag(looks.Buttons[index].Tag);
     }
     if (Lamp *lamp = m_txLamps[panelType])
         lamp->setColor(looks.TxLamp.value_or(ColorWindow));
+}
+
+void ControllerPanelWidgets::paintAll()
+{
+    for (int type = ctVadaruVuva; type <= ctDualVerticals; ++type)
+        paint(type);
 }
 
 PanelButton *ControllerPanelWidgets::button(int panelType, int index) const

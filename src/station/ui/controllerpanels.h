@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+struct Station;
 class ControllerPanels;
 class Lamp;
 class PanelButton;
@@ -19,22 +20,23 @@ public:
     // One group box per panel type (ctVadaruVuva to ctDualVerticals; index 0 unused).
     using Boxes = std::array<QGroupBox *, ctDualVerticals + 1>;
 
-    ControllerPanelWidgets(
-        ControllerPanels &panels, const Boxes &boxes, int appWidth, int scalePercent);
+    // Laid out at the station's scale; styled for its width as it is at each paint.
+    ControllerPanelWidgets(ControllerPanels &panels, const Boxes &boxes, const Station &station);
 
     PanelButton *button(int panelType, int index) const;
     Lamp *txLamp(int panelType) const;
 
     // Paints one panel from its looks.
     void paint(int panelType);
+    // Every panel again, as after a change of the window width.
+    void paintAll();
 
 private:
     void create(int panelType);
 
     ControllerPanels &m_panels;
     Boxes m_boxes;
-    int m_appWidth;
-    int m_scalePercent;
+    const Station &m_station;
     std::array<std::vector<PanelButton *>, ctDualVerticals + 1> m_buttons;
     std::array<Lamp *, ctDualVerticals + 1> m_txLamps {};
 };

@@ -10,29 +10,29 @@ TfmError::TfmError(Station &, QWidget *parent)
 {
     setWindowModality(Qt::ApplicationModal);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 14, 447, 24);
-    Label1->setAlignment(Qt::AlignCenter);
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setGeometry(8, 14, 447, 24);
+    lblMessage->setAlignment(Qt::AlignCenter);
     QFont messageFont(QStringLiteral("Tahoma"));
     messageFont.setPixelSize(13);
-    Label1->setFont(messageFont);
+    lblMessage->setFont(messageFont);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(194, 54, 75, 30);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(194, 54, 75, 30);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
 }
 
 void TfmError::ShowError(const QString &msg)
 {
-    Label1->setText(msg);
+    lblMessage->setText(msg);
     if (!isVisible())
         show();
 }
 
 QString TfmError::text() const
 {
-    return Label1->text();
+    return lblMessage->text();
 }

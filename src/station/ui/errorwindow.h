@@ -19,6 +19,6 @@ public:
     QString text() const;
 
 private:
-    QLabel *Label1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    QLabel *lblMessage = nullptr;
+    QPushButton *btnOk = nullptr;
 };

@@ -24,7 +24,7 @@ public:
 private:
     QLabel *lblPrompt = nullptr;
     QLineEdit *edEntry = nullptr;
-    QPushButton *BitBtn1 = nullptr; // OK
-    QPushButton *BitBtn2 = nullptr; // Cancel
+    QPushButton *btnOk = nullptr; // OK
+    QPushButton *btnCancel = nullptr; // Cancel
     int m_maxLen = 0;
 };

@@ -5,6 +5,7 @@
 #include "station/station.h"
 #include "station/ui/inputwindow.h"
 #include "widgets/colors.h"
+#include "widgets/styling.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,6 +24,8 @@ constexpr int KeyPitch = 70;
 constexpr int KeySize = 64;
 constexpr int SmallGlyphWidth = 480;
 constexpr int EntryMaxLength = 20;
+// The prompt's largest text height at design size; a long prompt gets smaller text.
+constexpr int PromptPixels = 16;
 
 const QString SkyBlueKey
     = QStringLiteral("QPushButton { background: #a6caf0; color: black; border: 1px solid #202020;"
@@ -80,28 +83,28 @@ TfmKeyboard::TfmKeyboard(Station &station, QWidget *parent)
     : DesignWindow(QStringLiteral("Keyboard"), { 818, 430 }, 0x422222, station.ScalePercent, parent)
     , m_station(station)
 {
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(scaled(10), scaled(14), scaled(330), scaled(32));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette cream = Label1->palette();
+    lblPrompt = new QLabel(this);
+    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
+    place(lblPrompt, 10, 14, 330, 32);
+    lblPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette cream = lblPrompt->palette();
     cream.setColor(QPalette::WindowText, ToQColor(ColorCream));
-    Label1->setPalette(cream);
+    lblPrompt->setPalette(cream);
 
     edEntry = new QLineEdit(this);
     edEntry->setObjectName(QStringLiteral("edEntry"));
-    edEntry->setGeometry(scaled(350), scaled(12), scaled(458), scaled(36));
+    place(edEntry, 350, 12, 458, 36);
     QFont entryFont = edEntry->font();
     entryFont.setPixelSize(scaled(20));
     edEntry->setFont(entryFont);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(scaled(10), scaled(60), scaled(798), scaled(362));
-    Panel1->setAutoFillBackground(true);
-    QPalette panelColours = Panel1->palette();
+    pnlKeys = new QWidget(this);
+    pnlKeys->setObjectName(QStringLiteral("pnlKeys"));
+    place(pnlKeys, 10, 60, 798, 362);
+    pnlKeys->setAutoFillBackground(true);
+    QPalette panelColours = pnlKeys->palette();
     panelColours.setColor(QPalette::Window, ToQColor(0x400000));
-    Panel1->setPalette(panelColours);
+    pnlKeys->setPalette(panelColours);
 
     createKeys();
     RefreshKeys();
@@ -141,22 +144,22 @@ void TfmKeyboard::createKeys()
     btnDelete->setIconSize(QSize(scaled(40), scaled(40)));
     connect(btnDelete, &QPushButton::clicked, this, &TfmKeyboard::btnDeleteClick);
 
-    BitBtn2 = addKey(QStringLiteral("OK"), QStringLiteral("BitBtn2"), keyPlace(4, 0), 2);
-    BitBtn2->setDefault(true);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrOk); });
+    btnOk = addKey(QStringLiteral("OK"), QStringLiteral("btnOk"), keyPlace(4, 0), 2);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
     btnSpace = addKey(QStringLiteral("Space"), QStringLiteral("btnSpace"), keyPlace(4, 2), 7);
     connect(btnSpace, &QPushButton::clicked, this, &TfmKeyboard::btnSpaceClick);
-    BitBtn1 = addKey(QStringLiteral("Cancel"), QStringLiteral("BitBtn1"), keyPlace(4, 9), 2);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfmKeyboard::reject);
+    btnCancel = addKey(QStringLiteral("Cancel"), QStringLiteral("btnCancel"), keyPlace(4, 9), 2);
+    connect(btnCancel, &QPushButton::clicked, this, &TfmKeyboard::reject);
 }
 
 QPushButton *TfmKeyboard::addKey(
     const QString &caption, const QString &name, QPoint designPlace, int widthInKeys)
 {
-    auto *key = new QPushButton(caption, Panel1);
+    auto *key = new QPushButton(caption, pnlKeys);
     key->setObjectName(name);
-    key->setGeometry(scaled(designPlace.x()), scaled(designPlace.y()),
-        scaled(widthInKeys * KeyPitch - (KeyPitch - KeySize)), scaled(KeySize));
+    place(key, designPlace.x(), designPlace.y(), widthInKeys * KeyPitch - (KeyPitch - KeySize),
+        KeySize);
     key->setFocusPolicy(Qt::NoFocus);
     key->setAutoDefault(false);
     key->setStyleSheet(SkyBlueKey);
@@ -183,7 +186,8 @@ int TfmKeyboard::AskName(const QString &prompt, const QString &value)
         setResult(result);
         return result;
     }
-    Label1->setText(promptText);
+    lblPrompt->setText(promptText);
+    FitPixelFont(lblPrompt, promptText, scaled(PromptPixels));
     edEntry->setText(value);
     return exec();
 }
@@ -202,6 +206,17 @@ void TfmKeyboard::showEvent(QShowEvent *event)
 {
     DesignWindow::showEvent(event);
     edEntry->setFocus();
+}
+
+// The dialog gives the entry its focus as a tab would, which selects the whole name, after
+// the show event. Key taps append to the name, so it must not look as if a tap replaced it.
+void TfmKeyboard::setVisible(bool visible)
+{
+    DesignWindow::setVisible(visible);
+    if (visible) {
+        edEntry->deselect();
+        edEntry->end(false);
+    }
 }
 
 // The keys edit the text shown, so letters typed on a hardware keyboard are kept.

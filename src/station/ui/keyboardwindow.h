@@ -35,6 +35,8 @@ public:
     QString shiftGlyphName() const { return m_shiftGlyphName; }
 
     void reject() override;
+    // Shows the name unselected, the cursor at its end.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,14 +56,14 @@ private:
 
     Station &m_station;
     TfmInput *m_input = nullptr;
-    QLabel *Label1 = nullptr;
+    QLabel *lblPrompt = nullptr;
     QLineEdit *edEntry = nullptr;
-    QWidget *Panel1 = nullptr;
+    QWidget *pnlKeys = nullptr;
     QPushButton *btnShift = nullptr;
     QPushButton *btnDelete = nullptr;
     QPushButton *btnSpace = nullptr;
-    QPushButton *BitBtn1 = nullptr; // Cancel
-    QPushButton *BitBtn2 = nullptr; // OK
+    QPushButton *btnCancel = nullptr; // Cancel
+    QPushButton *btnOk = nullptr; // OK
     std::array<QPushButton *, 27> LetterKeys {}; // index 1..26: q w e ... b n m
     bool ShiftOn = false;
     QString m_shiftGlyphName;

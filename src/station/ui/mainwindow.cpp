@@ -1,19 +1,16 @@
 #include "station/ui/mainwindow.h"
 
-#include "link/packetsender.h"
-#include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
-#include "station/stationsettings.h"
 #include "station/ui/controllerpanels.h"
 #include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
+#include "widgets/slotguard.h"
 #include "widgets/styling.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 
@@ -39,34 +36,18 @@ void setColours(QWidget *widget, uint32_t background, uint32_t text)
 
 } // namespace
 
-TfmMain::TfmMain(Station &station, QWidget *parent)
+TfmMain::TfmMain(Station &station, ControllerPanels &panels, QWidget *parent)
     : QWidget(parent)
     , m_station(station)
+    , m_panels(panels)
 {
-    if (m_station.IniFileName.isEmpty())
-        m_station.IniFileName = SettingsPathFor(QCoreApplication::applicationFilePath());
     setWindowTitle(QStringLiteral("Tenmarra Control Center v5.07"));
     setColours(this, ColorWindow, ColorCream);
-
     createControls();
-    m_station.CurrentSwitch = 1;
-    m_station.MonitorSwitch = 1;
-    m_station.CurrentRelay = 1;
-    m_station.MultiSelect = false;
-
-    LoadSettings(m_station);
-    m_station.ScalePercent = ScaleForWidth(m_station.AppWidth);
     layOut();
     createControllerPanels();
-    const WindowPosition position = LoadWindowPosition(m_station);
-    // The position is taken as saved, not scaled, so that it does not drift from run to run.
-    move(position.left, position.top);
-
     resetLooks();
-    // The saved monitor choice takes effect only at the reload after the setup menu.
-    m_station.MonitorSwitch = 1;
-    UpdateGroupCaptions(m_station);
-    createActions();
+    m_view = createView();
 }
 
 void TfmMain::createControls()
@@ -116,8 +97,7 @@ void TfmMain::createAntennaGroups()
     const std::array<QGroupBox *, 3> groups { nullptr, gbAntennas, gbAntennas2 };
     for (int group = 1; group <= 2; ++group) {
         for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
-            // Group 2's tags carry 512 above the antenna mask.
-            const int tag = (1 << (antenna - 1)) + (group == 2 ? 512 : 0);
+            const int tag = (1 << (antenna - 1)) + (group == 2 ? Group2Tag : 0);
             AntButtons[group][antenna]
                 = createButton(groups[group], DefaultAntennaName(antenna), tag);
         }
@@ -164,9 +144,7 @@ void TfmMain::createBottomRow()
 
 void TfmMain::place(QWidget *widget, int left, int top, int width, int height) const
 {
-    const int percent = m_station.ScalePercent;
-    widget->setGeometry(scaled(left, percent), scaled(top, percent), scaled(width, percent),
-        scaled(height, percent));
+    PlaceScaled(widget, left, top, width, height, m_station.ScalePercent);
 }
 
 // Eight buttons of a 330 x 314 group in two columns of four.
@@ -261,8 +239,8 @@ void TfmMain::resetLooks()
 
 void TfmMain::ShowSettings()
 {
-    gbAntennas->setTitle(m_station.AntGroupCaption);
-    gbAntennas2->setTitle(m_station.AntGroup2Caption);
+    SetGroupCaption(gbAntennas, m_station.AntGroupCaption, m_station.AppWidth);
+    SetGroupCaption(gbAntennas2, m_station.AntGroup2Caption, m_station.AppWidth);
     gbAntennas2->setVisible(m_station.AntGroup2Visible);
     if (m_station.AntGroup2Visible)
         gbAntennas2->move(FourSquareLeft, AntGroupTop);
@@ -274,6 +252,8 @@ void TfmMain::ShowSettings()
         PresetButtons[item]->setVisible(m_station.PresetVisible[item]);
     }
     btnRelayAddr->setText(QStringLiteral("JW-16 #%1").arg(m_station.CurrentRelay));
+    // A width chosen in the setup menu restyles the panels as it does every other button.
+    m_panelWidgets->paintAll();
 }
 
 void TfmMain::showRadioButtons()
@@ -288,25 +268,12 @@ void TfmMain::BtnSetupClick()
 {
     if (m_setupMenu)
         m_setupMenu->exec();
-    LoadSettings(m_station);
-    // A radio re-targeted in the menu must not keep its old switch.
-    m_station.CurrentSwitch = m_station.targetSwitch(m_station.CurrentRadio);
-    UpdateGroupCaptions(m_station);
-    redrawSettings();
-}
-
-void TfmMain::reportSaveFailure(const QString &error)
-{
-    if (m_dialogs)
-        m_dialogs->ShowError(error);
-    else
-        qWarning("%s", qPrintable(error));
+    if (m_core)
+        Guarded([this] { m_core->ReloadSettings(); });
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)
 {
-    QString error;
-    if (!SaveCloseKeys(m_station, x(), y(), &error))
-        reportSaveFailure(error);
     event->accept();
+    emit closed();
 }

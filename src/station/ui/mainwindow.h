@@ -14,10 +14,7 @@ struct Station;
 struct TDisplayRefresh;
 class ControllerPanels;
 class ControllerPanelWidgets;
-class IDialogs;
 class IMainView;
-class IPacketReceiver;
-class IPacketSender;
 class Lamp;
 class PanelButton;
 class QDialog;
@@ -30,28 +27,28 @@ class TfmMain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfmMain(Station &station, QWidget *parent = nullptr);
+    // The station has had its start-up load (LoadStartupSettings): the window is laid out at
+    // its scale and the controller panels' buttons are made.
+    TfmMain(Station &station, ControllerPanels &panels, QWidget *parent = nullptr);
     ~TfmMain() override;
 
-    // The device link every command of this window goes out through.
-    void setLink(IPacketSender &link) { m_link = &link; }
-
-    void setDialogs(IDialogs *dialogs) { m_dialogs = dialogs; }
+    // What the station core asks of this window.
+    IMainView &view() { return *m_view; }
+    // Hands every button and the 60 ms tick to the core.
+    void attach(StationCore &core);
     void setSetupMenu(QDialog *menu) { m_setupMenu = menu; }
 
-    // Shows the setup menu modally, then reads the settings again and redraws.
+    // Shows the setup menu modally, then has the core read the settings again and redraw.
     void BtnSetupClick();
     // Redraws everything that the settings give: captions, visibility, group captions.
     void ShowSettings();
 
-    // The controller panels' logic; their commands go out through the link once one is set.
-    ControllerPanels &controllerPanels() { return *m_panels; }
+    // The controller panels' logic behind the panels' buttons.
+    ControllerPanels &controllerPanels() { return m_panels; }
     ControllerPanelWidgets &controllerPanelWidgets() { return *m_panelWidgets; }
     // Shows the full redraw of the current radio (RefreshDisplay in station/display.h).
     void applyDisplay(const TDisplayRefresh &refresh);
 
-    // The dispatcher of every packet the link receives.
-    IPacketReceiver &packetReceiver();
     // The device-presence window, repainted once per poll cycle.
     void setPresenceWindow(TfmPresent *window) { m_presence = window; }
 
@@ -90,6 +87,10 @@ public:
     int LoopPanelLeft = 0;
     int FourSquareLeft = 0;
 
+signals:
+    // The window has closed; what it keeps across runs is saved by whoever ends the program.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -107,24 +108,16 @@ private:
     void resetLooks();
     void style(PanelButton *button, TGradient gradient) const;
     void showRadioButtons();
-    void reportSaveFailure(const QString &error);
     void createControllerPanels();
-    // The station core behind the buttons and the 60 ms tick; selects radio 1.
-    void createActions();
+    std::unique_ptr<IMainView> createView();
     void connectButtons();
-    // After a settings load: what ShowSettings draws, the monitor button, the full redraw.
-    void redrawSettings();
     friend class MainWindowView;
 
     Station &m_station;
-    IPacketSender *m_link = nullptr;
-    IDialogs *m_dialogs = nullptr;
+    ControllerPanels &m_panels;
     QDialog *m_setupMenu = nullptr;
-    std::unique_ptr<IPacketSender> m_linkSender; // forwards to m_link
-    std::unique_ptr<ControllerPanels> m_panels;
     std::unique_ptr<ControllerPanelWidgets> m_panelWidgets;
-    std::unique_ptr<IDialogs> m_dialogsProxy; // forwards to m_dialogs
     std::unique_ptr<IMainView> m_view;
-    std::unique_ptr<StationCore> m_core;
+    StationCore *m_core = nullptr;
     TfmPresent *m_presence = nullptr;
 };

@@ -1,14 +1,11 @@
 // The main window's buttons and 60 ms timer, wired to the station core, and the core's view
 // of the window: the core decides every look, the window applies it.
 
-#include "link/packetsender.h"
-#include "station/dialogs.h"
 #include "station/display.h"
 #include "station/mainview.h"
 #include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
-#include "station/stationsettings.h"
 #include "station/ui/controllerpanels.h"
 #include "station/ui/mainwindow.h"
 #include "station/ui/presentwindow.h"
@@ -25,36 +22,6 @@
 namespace {
 
 constexpr int MainTickMs = 60;
-
-// The dialogs once the application has made them; until then nothing is asked.
-class DialogsProxy : public IDialogs
-{
-public:
-    explicit DialogsProxy(IDialogs *const &dialogs)
-        : m_dialogs(dialogs)
-    { }
-    void ShowError(const QString &msg) override
-    {
-        if (m_dialogs)
-            m_dialogs->ShowError(msg);
-    }
-    int Ask(const QString &line1, const QString &line2) override
-    {
-        return m_dialogs ? m_dialogs->Ask(line1, line2) : mrNo;
-    }
-    void ShowNotice(const QString &msg) override
-    {
-        if (m_dialogs)
-            m_dialogs->ShowNotice(msg);
-    }
-    int AskName(const QString &prompt, const QString &value, QString *entry) override
-    {
-        return m_dialogs ? m_dialogs->AskName(prompt, value, entry) : mrCancel;
-    }
-
-private:
-    IDialogs *const &m_dialogs;
-};
 
 template <typename Array> auto At(const Array &controls, int index)
 {
@@ -117,11 +84,7 @@ public:
         if (w.m_presence)
             w.m_presence->ShowPresence();
     }
-    void ReloadSettings() override
-    {
-        LoadSettings(w.m_station);
-        w.redrawSettings();
-    }
+    void ShowSettings() override { w.ShowSettings(); }
 
 private:
     PanelButton *buttonOf(MainButton button, int index) const
@@ -158,33 +121,18 @@ private:
 
 TfmMain::~TfmMain() = default;
 
-IPacketReceiver &TfmMain::packetReceiver()
+std::unique_ptr<IMainView> TfmMain::createView()
 {
-    return *m_core;
+    return std::make_unique<MainWindowView>(*this);
 }
 
-void TfmMain::createActions()
+void TfmMain::attach(StationCore &core)
 {
-    m_dialogsProxy = std::make_unique<DialogsProxy>(m_dialogs);
-    m_view = std::make_unique<MainWindowView>(*this);
-    m_core = std::make_unique<StationCore>(
-        m_station, *m_linkSender, *m_view, *m_dialogsProxy, *m_panels);
+    m_core = &core;
     connectButtons();
-    // The settings load's own redraw, with switch 1, before radio 1 is selected.
-    redrawSettings();
-    m_core->RadioTap(1);
-
     auto *timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] { Guarded([this] { m_core->Timer1Timer(); }); });
+    connect(timer, &QTimer::timeout, this, [this] { Guarded([this] { m_core->onMainTick(); }); });
     timer->start(MainTickMs);
-}
-
-void TfmMain::redrawSettings()
-{
-    ShowSettings();
-    m_core->ShowMonitorSwitch();
-    m_core->ShowAntennaNames(m_station.CurrentSwitch);
-    m_core->RefreshDisplay();
 }
 
 void TfmMain::connectButtons()
@@ -199,7 +147,8 @@ void TfmMain::connectButtons()
         onClick(button, [&core, button] { core.BandTap(button->tag()); });
     for (int group = 1; group <= 2; ++group) {
         for (PanelButton *button : AntButtons[group] | std::views::drop(1)) {
-            connect(button, &PanelButton::pressed, this, [&core] { core.AntennaPress(); });
+            connect(button, &PanelButton::pressed, this,
+                [&core] { Guarded([&core] { core.AntennaPress(); }); });
             onClick(button, [&core, button] { core.AntennaTap(button->tag()); });
         }
     }

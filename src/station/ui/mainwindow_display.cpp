@@ -1,6 +1,5 @@
 // The main window's full redraw and its controller panels.
 
-#include "link/packetsender.h"
 #include "station/display.h"
 #include "station/panels.h"
 #include "station/station.h"
@@ -11,30 +10,8 @@
 
 #include <QGroupBox>
 
-namespace {
-
-// Sends through the window's link once it has one; before that nothing goes out.
-class LinkSender : public IPacketSender
-{
-public:
-    explicit LinkSender(IPacketSender *const &link)
-        : m_link(link)
-    { }
-    bool SendPacket(const DeviceCommand &command) override
-    {
-        return m_link && m_link->SendPacket(command);
-    }
-
-private:
-    IPacketSender *const &m_link;
-};
-
-} // namespace
-
 void TfmMain::createControllerPanels()
 {
-    m_linkSender = std::make_unique<LinkSender>(m_link);
-    m_panels = std::make_unique<ControllerPanels>(m_station, *m_linkSender);
     ControllerPanelWidgets::Boxes boxes {};
     boxes[ctVadaruVuva] = SalPanel;
     boxes[ctQZFourSquare] = FourSquarePanel;
@@ -43,8 +20,7 @@ void TfmMain::createControllerPanels()
     boxes[ctOrriselFourSquare] = VGFourSquarePanel;
     boxes[ctOrriselStack2] = VGTQ2Panel;
     boxes[ctDualVerticals] = DVPanel;
-    m_panelWidgets = std::make_unique<ControllerPanelWidgets>(
-        *m_panels, boxes, m_station.AppWidth, m_station.ScalePercent);
+    m_panelWidgets = std::make_unique<ControllerPanelWidgets>(m_panels, boxes, m_station);
 }
 
 void TfmMain::applyDisplay(const TDisplayRefresh &refresh)
@@ -80,5 +56,5 @@ void TfmMain::applyDisplay(const TDisplayRefresh &refresh)
         placed->show();
     }
     for (const auto &[captioned, caption] : refresh.PanelCaptions)
-        panel(captioned)->setTitle(caption);
+        SetGroupCaption(panel(captioned), caption, m_station.AppWidth);
 }

@@ -4,17 +4,17 @@
 #include "settings/inifile.h"
 #include "station/dialogs.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 #include "station/ui/dialogs.h"
 #include "widgets/colors.h"
 #include "widgets/panelbutton.h"
+#include "widgets/slotguard.h"
 #include "widgets/styling.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
 namespace {
-
-const QString Main = QStringLiteral("Main");
 
 void showModal(QDialog *window)
 {
@@ -65,7 +65,7 @@ void TfmMenu::createControls()
         { 14, 362, 130, 62 }, &TfmMenu::btnTerminateClick);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(scaled(160), scaled(376), scaled(120), scaled(40));
+    place(btnClose, 160, 376, 120, 40);
     connect(btnClose, &QPushButton::clicked, this, &TfmMenu::reject);
 
     gbOpMode = addGroup(
@@ -81,17 +81,17 @@ void TfmMenu::createControls()
 
     gbSize = addGroup(
         this, QStringLiteral("Window Size"), QStringLiteral("gbSize"), { 302, 8, 136, 416 });
-    btn480 = addButton(gbSize, QStringLiteral("600"), QStringLiteral("btn480"), { 10, 26, 116, 56 },
-        &TfmMenu::btn480Click);
-    btn480->setTag(600);
+    btn600 = addButton(gbSize, QStringLiteral("600"), QStringLiteral("btn600"), { 10, 26, 116, 56 },
+        &TfmMenu::btnWidthClick);
+    btn600->setTag(600);
     btn800 = addButton(gbSize, QStringLiteral("800"), QStringLiteral("btn800"), { 10, 90, 116, 56 },
-        &TfmMenu::btn480Click);
+        &TfmMenu::btnWidthClick);
     btn800->setTag(800);
     btn1024 = addButton(gbSize, QStringLiteral("1024"), QStringLiteral("btn1024"),
-        { 10, 154, 116, 56 }, &TfmMenu::btn480Click);
+        { 10, 154, 116, 56 }, &TfmMenu::btnWidthClick);
     btn1024->setTag(1024);
     btn1280 = addButton(gbSize, QStringLiteral("1280"), QStringLiteral("btn1280"),
-        { 10, 218, 116, 56 }, &TfmMenu::btn480Click);
+        { 10, 218, 116, 56 }, &TfmMenu::btnWidthClick);
     btn1280->setTag(1280);
     btnTouch = addButton(gbSize, QStringLiteral("Touch"), QStringLiteral("btnTouch"),
         { 10, 342, 116, 62 }, &TfmMenu::btnTouchClick);
@@ -117,9 +117,9 @@ PanelButton *TfmMenu::addButton(QWidget *parent, const QString &caption, const Q
 {
     auto *button = new PanelButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(scaled(designPlace.x()), scaled(designPlace.y()),
-        scaled(designPlace.width()), scaled(designPlace.height()));
-    connect(button, &PanelButton::clicked, this, handler);
+    place(button, designPlace.x(), designPlace.y(), designPlace.width(), designPlace.height());
+    connect(button, &PanelButton::clicked, this,
+        [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
 }
 
@@ -128,8 +128,7 @@ QGroupBox *TfmMenu::addGroup(
 {
     auto *group = new QGroupBox(caption, parent);
     group->setObjectName(name);
-    group->setGeometry(scaled(designPlace.x()), scaled(designPlace.y()),
-        scaled(designPlace.width()), scaled(designPlace.height()));
+    place(group, designPlace.x(), designPlace.y(), designPlace.width(), designPlace.height());
     return group;
 }
 
@@ -161,10 +160,10 @@ void TfmMenu::showEvent(QShowEvent *event)
 // The file's values only colour the buttons; the station keeps its own until a press.
 void TfmMenu::FormShow()
 {
-    const IniFile ini(m_station.IniFileName);
-    ShowOpMode(ini.ReadBool(Main, QStringLiteral("MacroMode"), false));
-    ShowWindowSize(ini.ReadInteger(Main, QStringLiteral("AppWidth"), 600));
-    ShowTouchMode(ini.ReadBool(Main, QStringLiteral("Touchscreen"), false));
+    const MenuChoices saved = LoadMenuChoices(IniFile(m_station.IniFileName));
+    ShowOpMode(saved.macroMode);
+    ShowWindowSize(saved.appWidth);
+    ShowTouchMode(saved.touchscreen);
     ShowDualMode();
 }
 
@@ -179,7 +178,7 @@ void TfmMenu::ShowOpMode(bool macroMode)
 
 void TfmMenu::ShowWindowSize(int width)
 {
-    for (PanelButton *button : { btn480, btn800, btn1024, btn1280 })
+    for (PanelButton *button : { btn600, btn800, btn1024, btn1280 })
         style(button, button->tag() == width ? GradientOrange : GradientGrey);
 }
 
@@ -194,18 +193,16 @@ void TfmMenu::ShowDualMode()
     btnRadios->setVisible(!m_station.DualMode);
 }
 
-void TfmMenu::saveMainKey(const std::function<void(IniFile &)> &write)
+void TfmMenu::reportUnsaved(bool saved, const QString &error)
 {
-    IniFile ini(m_station.IniFileName);
-    write(ini);
-    if (!ini.Save() && m_dialogs)
-        m_dialogs->ShowError(ini.errorString());
+    if (!saved && m_dialogs)
+        m_dialogs->ShowError(error);
 }
 
 void TfmMenu::setMacroMode(bool on)
 {
-    saveMainKey([on](IniFile &ini) { ini.WriteBool(Main, QStringLiteral("MacroMode"), on); });
-    m_station.MacroMode = on;
+    QString error;
+    reportUnsaved(SaveMacroMode(m_station, on, &error), error);
     ShowOpMode(on);
 }
 
@@ -221,33 +218,28 @@ void TfmMenu::btnMacroModeClick()
 
 void TfmMenu::btnDualClick()
 {
-    m_station.DualMode = !m_station.DualMode;
-    saveMainKey([this](IniFile &ini) {
-        ini.WriteBool(Main, QStringLiteral("DualMode"), m_station.DualMode);
-    });
+    QString error;
+    reportUnsaved(ToggleDualMode(m_station, &error), error);
     ShowDualMode();
 }
 
 void TfmMenu::btnTouchClick()
 {
-    m_station.Touchscreen = !m_station.Touchscreen;
-    saveMainKey([this](IniFile &ini) {
-        ini.WriteBool(Main, QStringLiteral("Touchscreen"), m_station.Touchscreen);
-    });
+    QString error;
+    reportUnsaved(ToggleTouchscreen(m_station, &error), error);
     ShowTouchMode(m_station.Touchscreen);
 }
 
 // The new width styles buttons from now on; window sizes change only at the next start.
-void TfmMenu::btn480Click()
+void TfmMenu::btnWidthClick()
 {
     const auto *button = qobject_cast<const PanelButton *>(sender());
     if (!button)
         return;
-    m_station.AppWidth = button->tag();
+    QString error;
+    const bool saved = SaveAppWidth(m_station, button->tag(), &error);
     ShowWindowSize(m_station.AppWidth);
-    saveMainKey([this](IniFile &ini) {
-        ini.WriteInteger(Main, QStringLiteral("AppWidth"), m_station.AppWidth);
-    });
+    reportUnsaved(saved, error);
     if (m_dialogs)
         m_dialogs->ShowNotice(
             QStringLiteral("Program must be restarted for new size to be applied"));

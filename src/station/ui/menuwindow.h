@@ -4,10 +4,7 @@
 #include "station/types.h"
 #include "widgets/designwindow.h"
 
-#include <functional>
-
 class IDialogs;
-class IniFile;
 class PanelButton;
 class QGroupBox;
 class QPushButton;
@@ -67,7 +64,7 @@ private:
     void btnMacroModeClick();
     void btnDualClick();
     void btnTouchClick();
-    void btn480Click();
+    void btnWidthClick();
     void btnCommClick();
     void btnRadiosClick();
     void btnMacrosClick();
@@ -82,8 +79,8 @@ private:
 
     void setMacroMode(bool on);
     void openSwitchConfig(TConfigMode mode);
-    // Writes one key of section "Main" at once; a failed write is shown as an error.
-    void saveMainKey(const std::function<void(IniFile &)> &write);
+    // A choice that could not be saved is shown as an error naming the file.
+    void reportUnsaved(bool saved, const QString &error);
 
     Station &m_station;
     IDialogs *m_dialogs = nullptr;
@@ -102,7 +99,7 @@ private:
     PanelButton *btnTarget = nullptr;
     PanelButton *btnDual = nullptr;
     QGroupBox *gbSize = nullptr;
-    PanelButton *btn480 = nullptr;
+    PanelButton *btn600 = nullptr;
     PanelButton *btn800 = nullptr;
     PanelButton *btn1024 = nullptr;
     PanelButton *btn1280 = nullptr;

@@ -21,44 +21,44 @@ TfmNotifier::TfmNotifier(Station &station, QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     StyleFont(this, station.AppWidth);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(rect().adjusted(4, 4, -4, -4));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    QPalette colours = Label1->palette();
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setGeometry(rect().adjusted(4, 4, -4, -4));
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setWordWrap(true);
+    QPalette colours = lblMessage->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(colours);
-    QFont font = Label1->font();
+    lblMessage->setPalette(colours);
+    QFont font = lblMessage->font();
     font.setPixelSize(scaled(13));
-    Label1->setFont(font);
+    lblMessage->setFont(font);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(NoticeTickMs);
-    connect(Timer1, &QTimer::timeout, this, &TfmNotifier::Timer1Timer);
+    m_countdown = new QTimer(this);
+    m_countdown->setInterval(NoticeTickMs);
+    connect(m_countdown, &QTimer::timeout, this, &TfmNotifier::tick);
 }
 
 void TfmNotifier::ShowNotice(const QString &msg)
 {
-    Label1->setText(msg);
+    lblMessage->setText(msg);
     NoticeTicks = NoticeCount;
-    Timer1->start();
+    m_countdown->start();
     if (!isVisible())
         show();
 }
 
 QString TfmNotifier::text() const
 {
-    return Label1->text();
+    return lblMessage->text();
 }
 
-void TfmNotifier::Timer1Timer()
+void TfmNotifier::tick()
 {
     if (NoticeTicks > 0) {
         --NoticeTicks;
         return;
     }
-    Timer1->stop();
+    m_countdown->stop();
     done(mrOk);
 }
 

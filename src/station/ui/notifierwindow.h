@@ -20,17 +20,17 @@ public:
     // again.
     void ShowNotice(const QString &msg);
     QString text() const;
-    const QTimer *timer() const { return Timer1; }
+    const QTimer *timer() const { return m_countdown; }
 
     // The notice has no button: Escape and the window's close leave it to its count.
     void reject() override;
 
 public slots:
     // The 250 ms tick: the seventh tick after ShowNotice closes the notice.
-    void Timer1Timer();
+    void tick();
 
 private:
-    QLabel *Label1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    QLabel *lblMessage = nullptr;
+    QTimer *m_countdown = nullptr;
     int32_t NoticeTicks = 0;
 };

@@ -41,10 +41,10 @@ TfmPresent::TfmPresent(Station &station, QWidget *parent)
     JW16Leds = addLeds(QStringLiteral("JW-16"), QStringLiteral("ledJW16_"), 3, 0);
     SwitchLeds = addLeds(QStringLiteral("Switches"), QStringLiteral("ledSW_"), 3, 1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(Margin + 2 * ColumnPitch + 40, Margin + 3 * RowPitch + 20, 81, 32);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfmPresent::reject);
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setGeometry(Margin + 2 * ColumnPitch + 40, Margin + 3 * RowPitch + 20, 81, 32);
+    connect(btnClose, &QPushButton::clicked, this, &TfmPresent::reject);
 }
 
 QGroupBox *TfmPresent::addGroup(const QString &caption, int row, int column)
@@ -76,9 +76,9 @@ void TfmPresent::ShowGroup(std::span<const bool> present, const TPresentLeds &le
 
 void TfmPresent::ShowPresence()
 {
-    ShowGroup(m_station.TQ2Present, TQ2Leds);
-    ShowGroup(m_station.TQ3Present, TQ3Leds);
-    ShowGroup(m_station.FourSquarePresent, FourSquareLeds);
+    ShowGroup(m_station.TQ2.Present, TQ2Leds);
+    ShowGroup(m_station.TQ3.Present, TQ3Leds);
+    ShowGroup(m_station.FourSquare.Present, FourSquareLeds);
     ShowGroup(m_station.HR8Present, HR8Leds);
     ShowGroup(m_station.LN8Present, LN8Leds);
     ShowGroup(m_station.KV8Present, KV8Leds);

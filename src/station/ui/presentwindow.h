@@ -45,5 +45,5 @@ private:
     TPresentLeds SwitchLeds {};
     TPresentLeds JW16Leds {};
     Lamp *ledSAL = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    QPushButton *btnClose = nullptr;
 };

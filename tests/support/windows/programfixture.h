@@ -16,15 +16,20 @@
 struct Program
 {
     Program(const DeviceSimulator &sim, const QByteArray &settingsText)
-    {
-        settings.write("[Comm]\nUsbPort=" + sim.portPath().toUtf8() + "\n" + settingsText);
-        station.IniFileName = settings.path();
-        app = std::make_unique<Application>(station);
-    }
+        : app(start(sim, settingsText))
+        , station(app->station())
+    { }
 
     SettingsFixture settings;
-    Station station;
     std::unique_ptr<Application> app;
+    Station &station;
+
+private:
+    std::unique_ptr<Application> start(const DeviceSimulator &sim, const QByteArray &settingsText)
+    {
+        settings.write("[Comm]\nUsbPort=" + sim.portPath().toUtf8() + "\n" + settingsText);
+        return std::make_unique<Application>(settings.path());
+    }
 };
 
 inline const QByteArray RadioOnSwitch1 = "[Device]\nType_1=1\nSwitch_1=1\n";
