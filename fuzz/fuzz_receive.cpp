@@ -27,7 +27,6 @@ public:
 class NoSettings : public ILinkSettings
 {
 public:
-    LinkChoice Load() const override { return {}; }
     bool SaveUsbPort(const QString &) override { return true; }
     bool SaveLegacy(bool) override { return true; }
     QString errorString() const override { return {}; }

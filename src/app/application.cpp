@@ -52,6 +52,7 @@ Application::Application(const QString &settingsPath)
         : settingsPath;
     const IniFile settings(station.IniFileName);
     LoadStartupSettings(station, settings);
+    m_link->OpenSavedPort(LoadLinkChoice(settings));
     createWindows();
     const WindowPosition position = LoadWindowPosition(settings);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.

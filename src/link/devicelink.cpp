@@ -140,10 +140,9 @@ bool DeviceLink::openPort(const QString &device)
     return true;
 }
 
-void DeviceLink::OpenSavedPort()
+void DeviceLink::OpenSavedPort(const LinkChoice &saved)
 {
     SetLinkState(lsDisconnected);
-    const LinkChoice saved = m_settings.Load();
     m_legacy = saved.legacy;
     if (!saved.usbPort.isEmpty())
         openPort(saved.usbPort);

@@ -30,7 +30,6 @@ class ILinkSettings
 {
 public:
     virtual ~ILinkSettings() = default;
-    virtual LinkChoice Load() const = 0;
     // False when the settings file could not be written; errorString() says why.
     virtual bool SaveUsbPort(const QString &device) = 0;
     virtual bool SaveLegacy(bool legacy) = 0;
@@ -72,7 +71,7 @@ public:
 
     // At start-up: reports lsDisconnected, takes the saved speed and opens the saved port if
     // there is one. A port that cannot be opened stays closed and its name stays saved.
-    void OpenSavedPort();
+    void OpenSavedPort(const LinkChoice &saved);
     // A port chosen in the list: nothing (no entry selected), "Disable", an empty entry or a
     // device path. False when the settings file could not be written (settingsError() says why).
     bool ApplyPortChoice(const std::optional<QString> &entry);

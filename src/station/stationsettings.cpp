@@ -227,6 +227,11 @@ WindowPosition LoadWindowPosition(const IniFile &ini)
     return { ini.read(Keys::Left()), ini.read(Keys::Top()) };
 }
 
+LinkChoice LoadLinkChoice(const IniFile &ini)
+{
+    return { ini.read(Keys::UsbPort()), ini.read(Keys::Legacy()) };
+}
+
 MenuChoices LoadMenuChoices(const IniFile &ini)
 {
     return { ini.read(Keys::MacroMode()), ini.read(Keys::AppWidth()),
@@ -266,12 +271,6 @@ bool SaveAntennaName(
 LinkSettings::LinkSettings(const Station &station)
     : m_station(station)
 { }
-
-LinkChoice LinkSettings::Load() const
-{
-    const IniFile ini(m_station.IniFileName);
-    return { ini.read(Keys::UsbPort()), ini.read(Keys::Legacy()) };
-}
 
 bool LinkSettings::SaveUsbPort(const QString &device)
 {

@@ -39,6 +39,9 @@ struct WindowPosition
 };
 WindowPosition LoadWindowPosition(const IniFile &ini);
 
+// The port and speed the link opens with at start-up.
+LinkChoice LoadLinkChoice(const IniFile &ini);
+
 // What the setup menu shows as chosen when it opens: the file's values, not the station's.
 struct MenuChoices
 {
@@ -64,7 +67,6 @@ class LinkSettings : public ILinkSettings
 {
 public:
     explicit LinkSettings(const Station &station);
-    LinkChoice Load() const override;
     bool SaveUsbPort(const QString &device) override;
     bool SaveLegacy(bool legacy) override;
     QString errorString() const override { return m_error; }

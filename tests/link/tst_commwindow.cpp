@@ -53,6 +53,7 @@ void TestCommWindow::savedPortLampFollowsTheLink()
     LinkFixture f;
     f.settings.write("[Comm]\nUsbPort=/dev/ttyUSB0\n");
     f.transport.addHiddenDevice("/dev/ttyUSB0");
+    f.openSavedPort();
     TfmComm window(f.station, f.link);
     QCOMPARE(window.ledComm->text(), "Connecting...");
     QCOMPARE(window.ledComm->color(), 0x90F0F0u);

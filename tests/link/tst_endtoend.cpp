@@ -6,6 +6,7 @@
 #include "link/eventpump.h"
 #include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
+#include "settings/inifile.h"
 #include "settingsfixture.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
@@ -25,6 +26,7 @@ struct Program
     {
         settings.write("[Comm]\nUsbPort=" + sim.portPath().toUtf8() + "\n");
         station.IniFileName = settings.path();
+        link.OpenSavedPort(LoadLinkChoice(IniFile(settings.path())));
         window = std::make_unique<TfmComm>(station, link);
         station.AppRunning = true;
     }

@@ -44,7 +44,7 @@ private slots:
 void TestLinkState::noPortSaved()
 {
     LinkFixture f;
-    f.link.OpenSavedPort();
+    f.openSavedPort();
     QCOMPARE(f.link.linkState(), lsDisconnected);
     QCOMPARE(f.link.portLabel(), "Port");
     QCOMPARE(statusBytes(f.dispatcher), QList<int>({ lsDisconnected }));
@@ -158,7 +158,7 @@ void TestLinkState::legacySpeedAppliesAtEveryOpen()
     LinkFixture f;
     f.settings.write("[Comm]\nLegacy=1\n");
     f.transport.setPorts({ "/dev/ttyUSB1" });
-    f.link.OpenSavedPort();
+    f.openSavedPort();
     QVERIFY(f.link.legacy());
     QVERIFY(f.link.ApplyPortChoice(QStringLiteral("/dev/ttyUSB1")));
     QCOMPARE(f.transport.baudRate(), 9600);

@@ -1,5 +1,7 @@
 #include "linkfixture.h"
 
+#include "settings/inifile.h"
+
 LinkFixture::LinkFixture()
 {
     station.IniFileName = settings.path();
@@ -13,7 +15,12 @@ void LinkFixture::startWithOpenPort(bool legacy)
     settings.write(
         "[Comm]\nUsbPort=" + SavedPort.toUtf8() + "\nLegacy=" + (legacy ? "1" : "0") + "\n");
     transport.addHiddenDevice(SavedPort);
-    link.OpenSavedPort();
+    openSavedPort();
+}
+
+void LinkFixture::openSavedPort()
+{
+    link.OpenSavedPort(LoadLinkChoice(IniFile(settings.path())));
 }
 
 QList<FakeTransport::Write> LinkFixture::commandWrites() const

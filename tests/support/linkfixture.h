@@ -17,6 +17,8 @@ struct LinkFixture
     static inline const QString SavedPort = QStringLiteral("/dev/ttyUSB0");
 
     LinkFixture();
+    // Opens the port the settings file names, as start-up does.
+    void openSavedPort();
     // Saves SavedPort (and the legacy speed), makes it openable and opens it as at start-up.
     void startWithOpenPort(bool legacy = false);
     // The written texts that are command frames, not keep-alive lines.

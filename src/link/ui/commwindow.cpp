@@ -48,10 +48,11 @@ TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
+    // The link opened the saved port at start-up; from here on the lamp follows it.
+    showLinkState(m_link.linkState());
     m_link.setStateObserver([this](TLinkState state) { showLinkState(state); });
     // The port list is filled at the first link tick: scanning the system's ports here would
     // hold up the first paint of the main window, and the window is hidden until then anyway.
-    m_link.OpenSavedPort();
     showLegacy();
     lblPort->setText(m_link.portLabel());
     LinkTimer.setInterval(LinkTickMs);
