@@ -29,10 +29,10 @@
 
 #include <QApplication>
 
-template <typename Window, typename... Links>
-std::unique_ptr<Window> Application::create(Links &...links)
+template <typename Window, typename... Parts>
+std::unique_ptr<Window> Application::create(Parts &&...parts)
 {
-    auto window = std::make_unique<Window>(*m_station, links...);
+    auto window = std::make_unique<Window>(std::forward<Parts>(parts)...);
     m_windows.append(window.get());
     return window;
 }
@@ -77,24 +77,25 @@ Application::Application(const QString &settingsPath)
 
 void Application::createWindows()
 {
-    m_fmMain = create<TfmMain>(*m_panels);
-    m_fmComm = create<TfmComm>(*m_link);
+    Station &station = *m_station;
+    m_fmMain = create<TfmMain>(station, *m_panels);
+    m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
-    m_fmMacros = create<TfmMacros>();
-    m_fmKeyboard = create<TfmKeyboard>();
-    m_fmSwitchConfig = create<TfmSwitchConfig>();
-    m_fmUniController = create<TfmUniController>();
-    m_fmAntennas = create<TfmAntennas>();
-    m_fmRadios = create<TfmRadios>();
-    m_fmRelayConfig = create<TfmRelayConfig>();
-    m_fmMenu = create<TfmMenu>();
-    m_fmNotifier = create<TfmNotifier>();
+    m_fmMacros = create<TfmMacros>(station);
+    m_fmKeyboard = create<TfmKeyboard>(station);
+    m_fmSwitchConfig = create<TfmSwitchConfig>(station);
+    m_fmUniController = create<TfmUniController>(station);
+    m_fmAntennas = create<TfmAntennas>(station);
+    m_fmRadios = create<TfmRadios>(station);
+    m_fmRelayConfig = create<TfmRelayConfig>(station);
+    m_fmMenu = create<TfmMenu>(station);
+    m_fmNotifier = create<TfmNotifier>(station.AppWidth, station.ScalePercent);
     m_fmError = create<TfmError>();
-    m_fmConfirm = create<TfmConfirm>();
-    m_fmDevices = create<TfmDevices>();
-    m_fmGetDevice = create<TfmGetDevice>();
+    m_fmConfirm = create<TfmConfirm>(station.AppWidth, station.ScalePercent);
+    m_fmDevices = create<TfmDevices>(station);
+    m_fmGetDevice = create<TfmGetDevice>(station);
     m_fmInput = create<TfmInput>();
-    m_fmPresent = create<TfmPresent>();
+    m_fmPresent = create<TfmPresent>(station);
     m_fmMain->setPresenceWindow(m_fmPresent.get());
     m_fmMenu->setMainWindow(m_fmMain.get());
     m_fmMenu->setWindows({ m_fmComm.get(), m_fmRadios.get(), m_fmMacros.get(), m_fmPresent.get(),

@@ -65,7 +65,8 @@ private:
     // that save has been acknowledged.
     void endProgram();
 
-    template <typename Window, typename... Links> std::unique_ptr<Window> create(Links &...links);
+    // Makes a window from what it is given and keeps its place in the order.
+    template <typename Window, typename... Parts> std::unique_ptr<Window> create(Parts &&...parts);
 
     // Made in this order, released in the reverse: the core first, the station last.
     std::unique_ptr<Station> m_station;

@@ -1,7 +1,6 @@
 #include "station/ui/confirmwindow.h"
 
 #include "station/dialogs.h"
-#include "station/station.h"
 #include "widgets/styling.h"
 
 #include <QLabel>
@@ -37,12 +36,11 @@ QPushButton *makeAnswer(const QString &caption, const QString &name, int left, D
 
 } // namespace
 
-TfmConfirm::TfmConfirm(Station &station, QWidget *parent)
-    : DesignWindow(
-        QStringLiteral("Confirmation"), { 500, 169 }, 0x5050E0, station.ScalePercent, parent)
+TfmConfirm::TfmConfirm(int appWidth, int scalePercent, QWidget *parent)
+    : DesignWindow(QStringLiteral("Confirmation"), { 500, 169 }, 0x5050E0, scalePercent, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    StyleFont(this, station.AppWidth);
+    StyleFont(this, appWidth);
     lblLine1 = makeLine(QStringLiteral("lblLine1"), 24, this);
     lblLine2 = makeLine(QStringLiteral("lblLine2"), 58, this);
     btnYes = makeAnswer(QStringLiteral("Yes"), QStringLiteral("btnYes"), 130, this);

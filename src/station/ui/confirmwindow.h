@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-struct Station;
 
 // The two-line question that guards every destructive action. Only a deliberate Yes
 // proceeds: Escape answers No and Enter answers nothing.
@@ -12,7 +11,8 @@ class TfmConfirm : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmConfirm(Station &station, QWidget *parent = nullptr);
+    // Sized by the window scale, its text by the configured width.
+    TfmConfirm(int appWidth, int scalePercent, QWidget *parent = nullptr);
 
     // Waits for the answer: mrYes or mrNo.
     int Ask(const QString &line1, const QString &line2);

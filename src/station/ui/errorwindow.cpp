@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TfmError::TfmError(Station &, QWidget *parent)
+TfmError::TfmError(QWidget *parent)
     : DesignWindow(QStringLiteral("Error"), { 463, 96 }, 0x5050E0, 0, parent)
 {
     setWindowModality(Qt::ApplicationModal);

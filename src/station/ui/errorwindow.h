@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-struct Station;
 
 // The error box: one line and OK. It never waits for the operator, so a report handler can
 // raise it without stalling the receive path.
@@ -12,7 +11,7 @@ class TfmError : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmError(Station &station, QWidget *parent = nullptr);
+    explicit TfmError(QWidget *parent = nullptr);
 
     // Shows msg at once and returns; while the box is open a later message replaces the text.
     void ShowError(const QString &msg);

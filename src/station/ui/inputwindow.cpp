@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfmInput::TfmInput(Station &, QWidget *parent)
+TfmInput::TfmInput(QWidget *parent)
     : DesignWindow(QStringLiteral("Input"), { 369, 123 }, 0xC4E4FF, 0, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

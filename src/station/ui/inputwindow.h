@@ -5,14 +5,13 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Station;
 
 // The input prompt: a name typed on an ordinary keyboard.
 class TfmInput : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmInput(Station &station, QWidget *parent = nullptr);
+    explicit TfmInput(QWidget *parent = nullptr);
 
     // Shows prompt with value to edit and waits: mrOk or mrCancel. The operator can type at
     // most maxLen characters; a longer value is shown whole and cannot grow further.

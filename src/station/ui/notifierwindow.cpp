@@ -1,7 +1,6 @@
 #include "station/ui/notifierwindow.h"
 
 #include "station/dialogs.h"
-#include "station/station.h"
 #include "widgets/styling.h"
 
 #include <QLabel>
@@ -12,14 +11,13 @@ constexpr int NoticeTickMs = 250;
 constexpr int32_t NoticeCount = 6;
 } // namespace
 
-TfmNotifier::TfmNotifier(Station &station, QWidget *parent)
-    : DesignWindow(
-        QStringLiteral("Notification"), { 417, 60 }, 0xA0E0A0, station.ScalePercent, parent)
+TfmNotifier::TfmNotifier(int appWidth, int scalePercent, QWidget *parent)
+    : DesignWindow(QStringLiteral("Notification"), { 417, 60 }, 0xA0E0A0, scalePercent, parent)
 {
     setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
-    StyleFont(this, station.AppWidth);
+    StyleFont(this, appWidth);
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));

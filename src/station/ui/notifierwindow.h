@@ -6,7 +6,6 @@
 
 class QLabel;
 class QTimer;
-struct Station;
 
 // A one-line notice that closes itself after about 1.75 s. It does not hold up its caller,
 // because device replies raise it too.
@@ -14,7 +13,8 @@ class TfmNotifier : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmNotifier(Station &station, QWidget *parent = nullptr);
+    // Sized by the window scale, its text by the configured width.
+    TfmNotifier(int appWidth, int scalePercent, QWidget *parent = nullptr);
 
     // Shows msg and returns; a notice already open takes the new text and starts its count
     // again.

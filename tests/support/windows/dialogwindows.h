@@ -19,9 +19,9 @@ struct DialogWindows
 
     Station station;
     TfmKeyboard keyboard { station };
-    TfmInput input { station };
-    TfmError error { station };
-    TfmConfirm confirm { station };
-    TfmNotifier notifier { station };
+    TfmInput input;
+    TfmError error;
+    TfmConfirm confirm { station.AppWidth, station.ScalePercent };
+    TfmNotifier notifier { station.AppWidth, station.ScalePercent };
     Dialogs dialogs { keyboard, input, error, confirm, notifier, nullptr };
 };
