@@ -155,7 +155,7 @@ void TestKeyboard::keySequenceAndShiftPersisting()
     NameEntry entry(true);
     WhenShown first(entry.keyboard, [&] {
         for (const char *key :
-            { "btn11", "btnShift", "btn24", "btnSpace", "CDButton2", "btnDelete" })
+            { "btnLetterA", "btnShift", "btnLetterB", "btnSpace", "btnDigit1", "btnDelete" })
             press(entry.keyboard, key);
         press(entry.keyboard, "btnOk");
     });
@@ -166,9 +166,9 @@ void TestKeyboard::keySequenceAndShiftPersisting()
     // Shift is still on for the next name, which starts from its own value.
     QString captionAtStart;
     WhenShown second(entry.keyboard, [&] {
-        captionAtStart = child(entry.keyboard, "btn11")->text();
-        press(entry.keyboard, "btn11");
-        press(entry.keyboard, "btn28");
+        captionAtStart = child(entry.keyboard, "btnLetterA")->text();
+        press(entry.keyboard, "btnLetterA");
+        press(entry.keyboard, "btnHyphen");
         press(entry.keyboard, "btnOk");
     });
     QCOMPARE(entry.dialogs.AskName("Macro 2", "Dipole", &name), int(mrOk));
@@ -181,7 +181,7 @@ void TestKeyboard::hardwareTypingIsKept()
     NameEntry entry(true);
     WhenShown answerer(entry.keyboard, [&] {
         QTest::keyClicks(child<QLineEdit>(entry.keyboard, "edEntry"), "Yagi");
-        press(entry.keyboard, "CDButton3");
+        press(entry.keyboard, "btnDigit2");
         press(entry.keyboard, "btnOk");
     });
     QString name;
@@ -262,8 +262,8 @@ void TestKeyboard::shiftGlyph()
     QCOMPARE(entry.keyboard.shiftOn(), shift);
     QCOMPARE(entry.keyboard.shiftGlyphName(), glyph);
     QCOMPARE(glyphSize(entry.keyboard), size);
-    QCOMPARE(child(entry.keyboard, "btn1")->text(), QString(shift ? "Q" : "q"));
-    QCOMPARE(child(entry.keyboard, "btn29")->text(), QString("."));
+    QCOMPARE(child(entry.keyboard, "btnLetterQ")->text(), QString(shift ? "Q" : "q"));
+    QCOMPARE(child(entry.keyboard, "btnPeriod")->text(), QString("."));
 }
 
 void TestKeyboard::glyphFileOrEmbedded_data()

@@ -120,7 +120,8 @@ void TfmKeyboard::createKeys()
 {
     const QString digits = QStringLiteral("1234567890");
     for (int i = 0; i < digits.size(); ++i)
-        addCharacterKey(digits.mid(i, 1), QStringLiteral("CDButton%1").arg(i + 2), keyPlace(0, i));
+        addCharacterKey(
+            digits.mid(i, 1), QStringLiteral("btnDigit") + digits.at(i), keyPlace(0, i));
     // Letter rows: first letter index (1-based), last letter index, first column.
     const std::array<std::tuple<int, int, qreal>, 3> letterRows { { { 1, 10, 0.0 }, { 11, 19, 0.5 },
         { 20, 26, 1.0 } } };
@@ -128,11 +129,12 @@ void TfmKeyboard::createKeys()
         const auto [first, last, column] = letterRows[row];
         for (int i = first; i <= last; ++i)
             LetterKeys[i] = addCharacterKey(LowerLetters.mid(i - 1, 1),
-                QStringLiteral("btn%1").arg(i), keyPlace(row + 1, column + i - first));
+                QStringLiteral("btnLetter") + UpperLetters.at(i - 1),
+                keyPlace(row + 1, column + i - first));
     }
-    addCharacterKey(QStringLiteral("-"), QStringLiteral("btn28"), keyPlace(2, 9.5));
-    addCharacterKey(QStringLiteral("/"), QStringLiteral("btn27"), keyPlace(3, 8));
-    addCharacterKey(QStringLiteral("."), QStringLiteral("btn29"), keyPlace(3, 9));
+    addCharacterKey(QStringLiteral("-"), QStringLiteral("btnHyphen"), keyPlace(2, 9.5));
+    addCharacterKey(QStringLiteral("/"), QStringLiteral("btnSlash"), keyPlace(3, 8));
+    addCharacterKey(QStringLiteral("."), QStringLiteral("btnPeriod"), keyPlace(3, 9));
 
     btnShift = addKey(QString(), QStringLiteral("btnShift"), keyPlace(3, 0));
     btnShift->setStyleSheet(BlackKey);
