@@ -128,11 +128,6 @@ void Application::endProgram()
     m_dialogs->ShowError(error);
 }
 
-IDialogs &Application::dialogs()
-{
-    return *m_dialogs;
-}
-
 Application::~Application()
 {
     // The link outlives the core: it must not hand it a packet once it is gone.

@@ -15,7 +15,6 @@ struct Station;
 class ControllerPanels;
 class DeviceLink;
 class Dialogs;
-class IDialogs;
 class IEventPump;
 class IPacketReceiver;
 class LinkSettings;
@@ -51,9 +50,6 @@ public:
 
     Station &station() { return *m_station; }
     TfmMain &fmMain() { return *m_fmMain; }
-    DeviceLink &link() { return *m_link; }
-    StationCore &stationCore() { return *m_core; }
-    IDialogs &dialogs();
     // Every window in the order it was made.
     const QList<QWidget *> &windows() const { return m_windows; }
 

@@ -12,7 +12,7 @@ QLabel *makeLine(const QString &name, int top, DesignWindow *window)
 {
     auto *label = new QLabel(window);
     label->setObjectName(name);
-    label->setGeometry(0, window->scaled(top), window->width(), window->scaled(26));
+    window->place(label, 0, top, window->designSize().width(), 26);
     label->setAlignment(Qt::AlignCenter);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
@@ -27,8 +27,7 @@ QPushButton *makeAnswer(const QString &caption, const QString &name, int left, D
 {
     auto *button = new QPushButton(caption, window);
     button->setObjectName(name);
-    button->setGeometry(
-        window->scaled(left), window->scaled(112), window->scaled(100), window->scaled(36));
+    window->place(button, left, 112, 100, 36);
     // No default button: Enter must never answer a destructive question.
     button->setAutoDefault(false);
     return button;
