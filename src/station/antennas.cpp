@@ -84,8 +84,9 @@ bool StationCore::RenameAntenna(int antenna)
     IniFile ini(m_station.IniFileName);
     ini.WriteString(
         QStringLiteral("Switch-%1").arg(sw), QStringLiteral("Antenna-%1").arg(antenna), entry);
-    if (!ini.Save())
-        m_dialogs.ShowError(ini.errorString());
+    const QString message = ini.Save() ? ini.notice() : ini.errorString();
+    if (!message.isEmpty())
+        m_dialogs.ShowError(message);
     m_view.ReloadSettings();
     return true;
 }

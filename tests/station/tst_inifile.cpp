@@ -15,6 +15,8 @@ private slots:
     void stringsPresentEmptyAndMissing();
     void writesKeyEqualsValueWithoutLineBreaks();
     void sectionsAndKeysIgnoreCase();
+    void linesReadAsEditorsWriteThem_data();
+    void linesReadAsEditorsWriteThem();
 };
 
 void TestIniFile::booleans_data()
@@ -100,6 +102,42 @@ void TestIniFile::sectionsAndKeysIgnoreCase()
     fixture.write("[main]\nappwidth=1024\n");
     IniFile ini(fixture.path());
     QCOMPARE(ini.ReadInteger("Main", "AppWidth", 600), 1024);
+}
+
+void TestIniFile::linesReadAsEditorsWriteThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("blanks around names and value")
+        << QByteArray("  [ Main ]  \n\t AppWidth \t=  800 \t\n") << "800";
+    QTest::newRow("the last of two lines counts") << QByteArray("[Main]\nAppWidth=800\n"
+                                                                "[main]\nappwidth=1280\n")
+                                                  << "1280";
+    QTest::newRow("comment lines are no keys")
+        << QByteArray("[Main]\nAppWidth=800\n;AppWidth=1024\n  # AppWidth=1280\n") << "800";
+    QTest::newRow("a section without \"]\" leaves the section as it was")
+        << QByteArray("[Main]\n[Names\nAppWidth=1024\n") << "1024";
+    QTest::newRow("keys before any section are in no section")
+        << QByteArray("AppWidth=1024\n[Main]\n") << "none";
+    QTest::newRow("text after \"]\" is ignored")
+        << QByteArray("[Main] width below\nAppWidth=1024\n") << "1024";
+    QTest::newRow("lines end at CR alone") << QByteArray("[Main]\rAppWidth=1024\rTop=3") << "1024";
+}
+
+// Files written by other editors and by the earlier reader must read as they always did.
+void TestIniFile::linesReadAsEditorsWriteThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    SettingsFixture fixture;
+    fixture.write(text);
+    IniFile ini(fixture.path());
+    QCOMPARE(ini.ReadString("Main", "AppWidth", "none"), expected);
+    ini.WriteInteger("Main", "Left", 7);
+    QVERIFY(ini.Save());
+    IniFile again(fixture.path());
+    QCOMPARE(again.ReadString("Main", "AppWidth", "none"), expected);
+    QCOMPARE(again.ReadInteger("Main", "Left", 0), 7);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

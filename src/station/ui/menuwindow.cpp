@@ -198,8 +198,9 @@ void TfmMenu::saveMainKey(const std::function<void(IniFile &)> &write)
 {
     IniFile ini(m_station.IniFileName);
     write(ini);
-    if (!ini.Save() && m_dialogs)
-        m_dialogs->ShowError(ini.errorString());
+    const QString message = ini.Save() ? ini.notice() : ini.errorString();
+    if (!message.isEmpty() && m_dialogs)
+        m_dialogs->ShowError(message);
 }
 
 void TfmMenu::setMacroMode(bool on)
