@@ -92,14 +92,12 @@ void IniFile::WriteInteger(const QString &section, const QString &k, int value)
 // The first free name of the form "<file>.unreadable-<n>": an earlier copy is never replaced.
 bool IniFile::keepOriginal(QString *copyPath)
 {
-    for (int n = 1; n < 100000; ++n) {
-        *copyPath = m_path + QStringLiteral(".unreadable-%1").arg(n);
-        if (QFileInfo::exists(*copyPath))
-            continue;
-        if (QFile::copy(m_path, *copyPath))
-            return true;
-        break;
-    }
+    int number = 1;
+    do
+        *copyPath = m_path + QStringLiteral(".unreadable-%1").arg(number++);
+    while (QFileInfo::exists(*copyPath));
+    if (QFile::copy(m_path, *copyPath))
+        return true;
     m_error = QStringLiteral("%1 could not be read whole and no copy of it could be kept, so it "
                              "was not overwritten.")
                   .arg(m_path);

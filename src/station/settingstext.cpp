@@ -70,9 +70,21 @@ QString decodeUnicode(const QByteArray &bytes, SettingsEncoding::Kind kind)
     return decoder.decode(bytes);
 }
 
-} // namespace
+struct SettingsText
+{
+    QString text;
+    SettingsEncoding encoding;
+};
 
-SettingsText DecodeSettings(const QByteArray &bytes)
+QByteArray encode(const QString &text, const SettingsEncoding &encoding)
+{
+    if (encoding.kind == SettingsEncoding::Windows1252)
+        return encoding.byteOrderMark + encodeWindows1252(text);
+    QStringEncoder encoder(qtEncoding(encoding.kind));
+    return encoding.byteOrderMark + QByteArray(encoder.encode(text));
+}
+
+SettingsText decode(const QByteArray &bytes)
 {
     if (bytes.startsWith(utf16LEMark) || bytes.startsWith(utf16BEMark)) {
         const QByteArray mark = bytes.left(2);
@@ -87,33 +99,27 @@ SettingsText DecodeSettings(const QByteArray &bytes)
     if (bytes.contains('\0')) {
         QByteArray withoutNul = bytes;
         withoutNul.removeIf([](char byte) { return byte == 0; });
-        return DecodeSettings(withoutNul);
+        return decode(withoutNul);
     }
     const QByteArray mark = bytes.startsWith(utf8Mark) ? utf8Mark : QByteArray();
     const QByteArray body = bytes.mid(mark.size());
     // Valid UTF-8 is exactly what reads and writes back unchanged.
     const QString text = decodeUnicode(body, SettingsEncoding::Utf8);
-    if (EncodeSettings(text, { SettingsEncoding::Utf8, {} }) == body)
+    if (encode(text, { SettingsEncoding::Utf8, {} }) == body)
         return { text, { SettingsEncoding::Utf8, mark } };
     return { decodeWindows1252(body), { SettingsEncoding::Windows1252, mark } };
 }
 
-QByteArray EncodeSettings(const QString &text, const SettingsEncoding &encoding)
-{
-    if (encoding.kind == SettingsEncoding::Windows1252)
-        return encoding.byteOrderMark + encodeWindows1252(text);
-    QStringEncoder encoder(qtEncoding(encoding.kind));
-    return encoding.byteOrderMark + QByteArray(encoder.encode(text));
-}
+} // namespace
 
 SettingsContent ReadSettingsContent(const QByteArray &bytes)
 {
-    const SettingsText decoded = DecodeSettings(bytes);
+    const SettingsText decoded = decode(bytes);
     return { IniDocument(decoded.text), decoded.encoding,
-        EncodeSettings(decoded.text, decoded.encoding) == bytes };
+        encode(decoded.text, decoded.encoding) == bytes };
 }
 
 QByteArray WriteSettingsContent(const SettingsContent &content)
 {
-    return EncodeSettings(content.document.text(), content.encoding);
+    return encode(content.document.text(), content.encoding);
 }

@@ -17,20 +17,6 @@ struct SettingsEncoding
     QByteArray byteOrderMark;
 };
 
-struct SettingsText
-{
-    QString text;
-    SettingsEncoding encoding;
-};
-
-// UTF-16 by its byte-order mark; UTF-8 (with or without mark) when the bytes are valid
-// UTF-8; otherwise the single-byte Windows encoding, which gives every byte a character.
-// NUL characters are dropped: they only ever come from damage, and no line holds one.
-SettingsText DecodeSettings(const QByteArray &bytes);
-
-// A character the encoding cannot hold is written as "?".
-QByteArray EncodeSettings(const QString &text, const SettingsEncoding &encoding);
-
 // A settings file's content as the program holds it between reading and saving.
 struct SettingsContent
 {
@@ -41,5 +27,9 @@ struct SettingsContent
     bool readWhole = true;
 };
 
+// UTF-16 by its byte-order mark; UTF-8 (with or without mark) when the bytes are valid
+// UTF-8; otherwise the single-byte Windows encoding, which gives every byte a character.
+// NUL characters are dropped: they only ever come from damage, and no line holds one.
 SettingsContent ReadSettingsContent(const QByteArray &bytes);
+// In the encoding read; a character that it cannot hold is written as "?".
 QByteArray WriteSettingsContent(const SettingsContent &content);
