@@ -118,14 +118,15 @@ QList<IPacketReceiver *> Application::deviceModels() const
 // (a notice still counting) would keep the program running.
 void Application::endProgram()
 {
-    QString error;
-    if (SaveCloseKeys(*m_station, m_fmMain->x(), m_fmMain->y(), &error)) {
+    QString message;
+    SaveCloseKeys(*m_station, m_fmMain->x(), m_fmMain->y(), &message);
+    if (message.isEmpty()) {
         QCoreApplication::exit(0);
         return;
     }
     QObject::connect(
         m_fmError.get(), &QDialog::finished, m_fmError.get(), [] { QCoreApplication::exit(0); });
-    m_dialogs->ShowError(error);
+    m_dialogs->ShowError(message);
 }
 
 Application::~Application()

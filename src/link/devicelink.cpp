@@ -170,7 +170,7 @@ bool DeviceLink::saveUsbPort(const QString &device)
 
 bool DeviceLink::saved(bool written)
 {
-    m_settingsError = written ? QString() : m_settings.errorString();
+    m_settingsMessage = m_settings.errorString();
     return written;
 }
 

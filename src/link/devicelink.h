@@ -30,7 +30,8 @@ class ILinkSettings
 {
 public:
     virtual ~ILinkSettings() = default;
-    // False when the settings file could not be written; errorString() says why.
+    // False when the settings file could not be written. errorString() tells why, or after a
+    // save that first kept a copy of a damaged file, names the copy.
     virtual bool SaveUsbPort(const QString &device) = 0;
     virtual bool SaveLegacy(bool legacy) = 0;
     virtual QString errorString() const = 0;
@@ -73,13 +74,14 @@ public:
     // there is one. A port that cannot be opened stays closed and its name stays saved.
     void OpenSavedPort(const LinkChoice &saved);
     // A port chosen in the list: nothing (no entry selected), "Disable", an empty entry or a
-    // device path. False when the settings file could not be written (settingsError() says why).
+    // device path. False when the settings file could not be written (settingsMessage() says why).
     bool ApplyPortChoice(const std::optional<QString> &entry);
     // Switches between 57600 and 9600 baud, on an open port too, and saves the choice. False
-    // when the settings file could not be written (settingsError() says why).
+    // when the settings file could not be written (settingsMessage() says why).
     bool ToggleLegacy();
-    // Why the last settings save failed.
-    QString settingsError() const { return m_settingsError; }
+    // What the operator must hear about the last settings save: why it failed, or that a copy
+    // of a file that could not be read whole was kept first. Empty when nothing.
+    QString settingsMessage() const { return m_settingsMessage; }
     // Closes the port for good: ticks do nothing and a waiting send stops waiting.
     void CloseLink();
 
@@ -115,7 +117,7 @@ private:
     bool m_legacy = false;
     bool m_closed = false;
     QString m_portLabel = QStringLiteral("Port");
-    QString m_settingsError;
+    QString m_settingsMessage;
     int m_pingTicks = 0;
     int m_linkTimeout = 0;
 

@@ -1,11 +1,11 @@
 #include "settings/inifile.h"
 
+#include "settings/settingstext.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-
-#include <SimpleIni.h>
 
 namespace {
 
@@ -17,23 +17,17 @@ QSet<QString> &unreadableFiles()
     return files;
 }
 
-QByteArray key(const QString &text)
-{
-    return text.toUtf8();
-}
-
 } // namespace
 
 struct IniFile::Data
 {
-    CSimpleIniA ini { /*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false };
+    SettingsContent content;
 };
 
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
     , m_data(std::make_unique<Data>())
 {
-    m_data->ini.SetSpaces(false);
     QFile file(m_path);
     if (!file.exists())
         return;
@@ -46,21 +40,20 @@ IniFile::IniFile(QString path)
         unreadableFiles().insert(QFileInfo(m_path).absoluteFilePath());
         return;
     }
-    m_data->ini.LoadData(content.constData(), static_cast<size_t>(content.size()));
+    m_data->content = ReadSettingsContent(content);
 }
 
 IniFile::~IniFile() = default;
 
 bool IniFile::HasKey(const QString &section, const QString &k) const
 {
-    return m_data->ini.GetValue(key(section).constData(), key(k).constData()) != nullptr;
+    return m_data->content.document.value(section, k).has_value();
 }
 
 QString IniFile::ReadString(
     const QString &section, const QString &k, const QString &defaultValue) const
 {
-    const char *value = m_data->ini.GetValue(key(section).constData(), key(k).constData());
-    return value ? QString::fromUtf8(value) : defaultValue;
+    return m_data->content.document.value(section, k).value_or(defaultValue);
 }
 
 bool IniFile::ReadBool(const QString &section, const QString &k, bool defaultValue) const
@@ -82,7 +75,8 @@ void IniFile::WriteString(const QString &section, const QString &k, const QStrin
     QString clean = value;
     clean.remove(QLatin1Char('\r'));
     clean.remove(QLatin1Char('\n'));
-    m_data->ini.SetValue(key(section).constData(), key(k).constData(), clean.toUtf8().constData());
+    clean.remove(QChar(0));
+    m_data->content.document.setValue(section, k, clean);
 }
 
 void IniFile::WriteBool(const QString &section, const QString &k, bool value)
@@ -95,30 +89,52 @@ void IniFile::WriteInteger(const QString &section, const QString &k, int value)
     WriteString(section, k, QString::number(value));
 }
 
+// The first free name of the form "<file>.unreadable-<n>": an earlier copy is never replaced.
+bool IniFile::keepOriginal(QString *copyPath)
+{
+    int number = 1;
+    do
+        *copyPath = m_path + QStringLiteral(".unreadable-%1").arg(number++);
+    while (QFileInfo::exists(*copyPath));
+    if (QFile::copy(m_path, *copyPath))
+        return true;
+    m_error = QStringLiteral("%1 could not be read whole and no copy of it could be kept, so it "
+                             "was not overwritten.")
+                  .arg(m_path);
+    return false;
+}
+
 bool IniFile::Save()
 {
     m_error.clear();
+    m_notice.clear();
     if (unreadableFiles().contains(QFileInfo(m_path).absoluteFilePath())) {
         m_error = QStringLiteral("%1 could not be read, so it was not overwritten.").arg(m_path);
         return false;
     }
-    std::string text;
-    if (m_data->ini.Save(text) < 0) {
-        m_error = QStringLiteral("The settings for %1 could not be prepared.").arg(m_path);
+    QString copyPath;
+    // What could not be read would be lost: the file as it was is kept first.
+    const bool keepsOriginal = !m_data->content.readWhole && QFileInfo::exists(m_path);
+    if (keepsOriginal && !keepOriginal(&copyPath))
         return false;
-    }
+    const QByteArray bytes = WriteSettingsContent(m_data->content);
     QSaveFile file(m_path);
     // An operator-owned file in a folder the program may not write to is written in place.
     file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
     // QSaveFile can commit after a failed flush and report success.
-    const auto size = static_cast<qint64>(text.size());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(text.data(), size) != size || !file.commit()) {
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         m_error = QStringLiteral("The settings could not be saved to %1: %2")
                       .arg(m_path, file.errorString());
         file.cancelWriting();
         return false;
+    }
+    m_data->content.readWhole = true;
+    if (keepsOriginal) {
+        m_notice = QStringLiteral("The settings file %1 could not be read whole. It was kept as "
+                                  "%2 before the settings were saved.")
+                       .arg(m_path, copyPath);
     }
     return true;
 }

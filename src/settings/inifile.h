@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings file: sections of key=value lines. Each load or save opens the file, reads or
-// writes it whole and closes it again; nothing keeps it open.
+// writes it whole and closes it again; nothing keeps it open. A save changes only the keys
+// written and keeps the file's encoding; every other line stays as it was.
 
 #include <QString>
 
@@ -51,15 +52,21 @@ public:
 
     // Replaces the file atomically. On failure the old file stays whole, the reason is in
     // errorString(), and false is returned. A file that existed but could not be read is
-    // never overwritten in this run.
+    // never overwritten in this run. A file that could be read only in part (NUL bytes, broken
+    // UTF-16) is first copied beside itself; notice() then names both files for the operator.
     bool Save();
     QString errorString() const { return m_error; }
+    // Empty unless the last Save() kept a copy of the file that the operator must hear about.
+    QString notice() const { return m_notice; }
     QString path() const { return m_path; }
 
 private:
+    bool keepOriginal(QString *copyPath);
+
     struct Data;
     QString m_path;
     QString m_error;
+    QString m_notice;
     std::unique_ptr<Data> m_data;
 };
 

@@ -84,9 +84,10 @@ bool StationCore::RenameAntenna(int antenna)
     QString entry;
     if (m_dialogs.AskName(prompt, shown, &entry) != mrOk)
         return false;
-    QString error;
-    if (!SaveAntennaName(m_station, sw, antenna, entry, &error))
-        m_dialogs.ShowError(error);
+    QString message;
+    SaveAntennaName(m_station, sw, antenna, entry, &message);
+    if (!message.isEmpty())
+        m_dialogs.ShowError(message);
     LoadSettings(m_station);
     RedrawSettings();
     return true;

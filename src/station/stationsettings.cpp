@@ -90,22 +90,23 @@ void chooseRadioSet(Station &station)
     }
 }
 
-bool save(IniFile &ini, QString *error)
+// *message gets what the operator must be told: why the save failed, or that a copy of a file
+// that could not be read whole was kept first; it is empty when there is nothing to tell.
+bool save(IniFile &ini, QString *message)
 {
-    if (ini.Save())
-        return true;
-    if (error)
-        *error = ini.errorString();
-    return false;
+    const bool saved = ini.Save();
+    if (message)
+        *message = saved ? ini.notice() : ini.errorString();
+    return saved;
 }
 
 // Writes one key, leaving every other line of the file as it was.
 template <typename Key, typename Value>
-bool saveOne(const Station &station, const Key &key, const Value &value, QString *error)
+bool saveOne(const Station &station, const Key &key, const Value &value, QString *message)
 {
     IniFile ini(station.IniFileName);
     ini.write(key, value);
-    return save(ini, error);
+    return save(ini, message);
 }
 
 } // namespace
@@ -188,7 +189,7 @@ void LoadMacros(Station &station, const IniFile &ini)
     }
 }
 
-bool SaveMacros(const Station &station, QString *error)
+bool SaveMacros(const Station &station, QString *message)
 {
     IniFile ini(station.IniFileName);
     for (int group = 0; group < MacroGroupCount; ++group) {
@@ -208,10 +209,10 @@ bool SaveMacros(const Station &station, QString *error)
                 station.AntennaNames[station.CurrentSwitch][antenna]);
         }
     }
-    return save(ini, error);
+    return save(ini, message);
 }
 
-bool SaveCloseKeys(const Station &station, int left, int top, QString *error)
+bool SaveCloseKeys(const Station &station, int left, int top, QString *message)
 {
     IniFile ini(station.IniFileName);
     ini.write(Keys::Left(), left);
@@ -219,7 +220,7 @@ bool SaveCloseKeys(const Station &station, int left, int top, QString *error)
     ini.write(Keys::CurrentSwitch(), station.CurrentSwitch);
     ini.write(Keys::MonitorSwitch(), station.MonitorSwitch);
     ini.write(Keys::CurrentRelay(), station.CurrentRelay);
-    return save(ini, error);
+    return save(ini, message);
 }
 
 WindowPosition LoadWindowPosition(const IniFile &ini)
@@ -238,34 +239,34 @@ MenuChoices LoadMenuChoices(const IniFile &ini)
         ini.read(Keys::Touchscreen()) };
 }
 
-bool SaveMacroMode(Station &station, bool on, QString *error)
+bool SaveMacroMode(Station &station, bool on, QString *message)
 {
     station.MacroMode = on;
-    return saveOne(station, Keys::MacroMode(), on, error);
+    return saveOne(station, Keys::MacroMode(), on, message);
 }
 
-bool ToggleDualMode(Station &station, QString *error)
+bool ToggleDualMode(Station &station, QString *message)
 {
     station.DualMode = !station.DualMode;
-    return saveOne(station, Keys::DualMode(), station.DualMode, error);
+    return saveOne(station, Keys::DualMode(), station.DualMode, message);
 }
 
-bool ToggleTouchscreen(Station &station, QString *error)
+bool ToggleTouchscreen(Station &station, QString *message)
 {
     station.Touchscreen = !station.Touchscreen;
-    return saveOne(station, Keys::Touchscreen(), station.Touchscreen, error);
+    return saveOne(station, Keys::Touchscreen(), station.Touchscreen, message);
 }
 
-bool SaveAppWidth(Station &station, int width, QString *error)
+bool SaveAppWidth(Station &station, int width, QString *message)
 {
     station.AppWidth = width;
-    return saveOne(station, Keys::AppWidth(), width, error);
+    return saveOne(station, Keys::AppWidth(), width, message);
 }
 
 bool SaveAntennaName(
-    const Station &station, int sw, int antenna, const QString &name, QString *error)
+    const Station &station, int sw, int antenna, const QString &name, QString *message)
 {
-    return saveOne(station, Keys::AntennaName(sw, antenna), name, error);
+    return saveOne(station, Keys::AntennaName(sw, antenna), name, message);
 }
 
 LinkSettings::LinkSettings(const Station &station)

@@ -24,12 +24,15 @@ void LoadStartupSettings(Station &station, const IniFile &ini);
 void UpdateGroupCaptions(Station &station);
 
 void LoadMacros(Station &station, const IniFile &ini);
-// Writes the macro table and the current switch's antenna names. False with the reason in
-// *error when the file could not be written.
-bool SaveMacros(const Station &station, QString *error);
+// Every save below returns false when the file could not be written. *message gets what the
+// operator must be told: the reason of a failure, or, after a save that first kept a copy of a
+// file that could not be read whole, where that copy is; it is empty when there is nothing.
+
+// Writes the macro table and the current switch's antenna names.
+bool SaveMacros(const Station &station, QString *message);
 
 // Writes what the main window keeps across runs when it closes.
-bool SaveCloseKeys(const Station &station, int left, int top, QString *error);
+bool SaveCloseKeys(const Station &station, int left, int top, QString *message);
 
 // The main window's saved top-left corner at design scale (50, 50 when none is saved).
 struct WindowPosition
@@ -51,16 +54,16 @@ struct MenuChoices
 };
 MenuChoices LoadMenuChoices(const IniFile &ini);
 
-// The setup menu's choices: each changes the station and saves its key at once. False with
-// the reason in *error when the file could not be written; the station keeps the choice.
-bool SaveMacroMode(Station &station, bool on, QString *error);
-bool ToggleDualMode(Station &station, QString *error);
-bool ToggleTouchscreen(Station &station, QString *error);
-bool SaveAppWidth(Station &station, int width, QString *error);
+// The setup menu's choices: each changes the station and saves its key at once;
+// the station keeps the choice even when the file could not be written.
+bool SaveMacroMode(Station &station, bool on, QString *message);
+bool ToggleDualMode(Station &station, QString *message);
+bool ToggleTouchscreen(Station &station, QString *message);
+bool SaveAppWidth(Station &station, int width, QString *message);
 
 // A name typed for antenna a of switch sw.
 bool SaveAntennaName(
-    const Station &station, int sw, int antenna, const QString &name, QString *error);
+    const Station &station, int sw, int antenna, const QString &name, QString *message);
 
 // The link's port and speed choices, saved into the station's settings file.
 class LinkSettings : public ILinkSettings

@@ -18,6 +18,8 @@ private slots:
     void writesKeyEqualsValueWithoutLineBreaks();
     void sectionsAndKeysIgnoreCase();
     void writableFileInReadOnlyFolderIsSaved();
+    void linesReadAsEditorsWriteThem_data();
+    void linesReadAsEditorsWriteThem();
 };
 
 void TestIniFile::booleans_data()
@@ -121,6 +123,42 @@ void TestIniFile::writableFileInReadOnlyFolderIsSaved()
     ini.write(IntKey { "Main", "Left", 50 }, 70);
     QVERIFY2(ini.Save(), qPrintable(ini.errorString()));
     QCOMPARE(fixture.read(), QByteArray("[Main]\nLeft=70\n"));
+}
+
+void TestIniFile::linesReadAsEditorsWriteThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("blanks around names and value")
+        << QByteArray("  [ Main ]  \n\t AppWidth \t=  800 \t\n") << "800";
+    QTest::newRow("the last of two lines counts") << QByteArray("[Main]\nAppWidth=800\n"
+                                                                "[main]\nappwidth=1280\n")
+                                                  << "1280";
+    QTest::newRow("comment lines are no keys")
+        << QByteArray("[Main]\nAppWidth=800\n;AppWidth=1024\n  # AppWidth=1280\n") << "800";
+    QTest::newRow("a section without \"]\" leaves the section as it was")
+        << QByteArray("[Main]\n[Names\nAppWidth=1024\n") << "1024";
+    QTest::newRow("keys before any section are in no section")
+        << QByteArray("AppWidth=1024\n[Main]\n") << "none";
+    QTest::newRow("text after \"]\" is ignored")
+        << QByteArray("[Main] width below\nAppWidth=1024\n") << "1024";
+    QTest::newRow("lines end at CR alone") << QByteArray("[Main]\rAppWidth=1024\rTop=3") << "1024";
+}
+
+// Files written by other editors and by the earlier reader must read as they always did.
+void TestIniFile::linesReadAsEditorsWriteThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    SettingsFixture fixture;
+    fixture.write(text);
+    IniFile ini(fixture.path());
+    QCOMPARE(ini.ReadString("Main", "AppWidth", "none"), expected);
+    ini.WriteInteger("Main", "Left", 7);
+    QVERIFY(ini.Save());
+    IniFile again(fixture.path());
+    QCOMPARE(again.ReadString("Main", "AppWidth", "none"), expected);
+    QCOMPARE(again.ReadInteger("Main", "Left", 0), 7);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -118,20 +118,22 @@ void TfmComm::ComListBoxClick()
 {
     const QListWidgetItem *item = ComListBox->currentItem();
     const bool selected = item && item->isSelected();
-    reportUnsaved(m_link.ApplyPortChoice(selected ? std::optional(item->text()) : std::nullopt));
+    m_link.ApplyPortChoice(selected ? std::optional(item->text()) : std::nullopt);
+    tellSettingsMessage();
     lblPort->setText(m_link.portLabel());
 }
 
 void TfmComm::btnLegacyClick()
 {
-    reportUnsaved(m_link.ToggleLegacy());
+    m_link.ToggleLegacy();
+    tellSettingsMessage();
     showLegacy();
 }
 
-void TfmComm::reportUnsaved(bool saved)
+void TfmComm::tellSettingsMessage()
 {
-    if (!saved && m_dialogs)
-        m_dialogs->ShowError(m_link.settingsError());
+    if (!m_link.settingsMessage().isEmpty() && m_dialogs)
+        m_dialogs->ShowError(m_link.settingsMessage());
 }
 
 void TfmComm::btnCloseClick()

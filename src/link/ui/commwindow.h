@@ -61,7 +61,8 @@ private:
     void FillPortList();
     void showLinkState(int state);
     void showLegacy();
-    void reportUnsaved(bool saved);
+    // Shows why the last settings save failed, or that a damaged file was copied first.
+    void tellSettingsMessage();
 
     Station &m_station;
     DeviceLink &m_link;

@@ -193,16 +193,17 @@ void TfmMenu::ShowDualMode()
     btnRadios->setVisible(!m_station.DualMode);
 }
 
-void TfmMenu::reportUnsaved(bool saved, const QString &error)
+void TfmMenu::tell(const QString &message)
 {
-    if (!saved && m_dialogs)
-        m_dialogs->ShowError(error);
+    if (!message.isEmpty() && m_dialogs)
+        m_dialogs->ShowError(message);
 }
 
 void TfmMenu::setMacroMode(bool on)
 {
-    QString error;
-    reportUnsaved(SaveMacroMode(m_station, on, &error), error);
+    QString message;
+    SaveMacroMode(m_station, on, &message);
+    tell(message);
     ShowOpMode(on);
 }
 
@@ -218,15 +219,17 @@ void TfmMenu::btnMacroModeClick()
 
 void TfmMenu::btnDualClick()
 {
-    QString error;
-    reportUnsaved(ToggleDualMode(m_station, &error), error);
+    QString message;
+    ToggleDualMode(m_station, &message);
+    tell(message);
     ShowDualMode();
 }
 
 void TfmMenu::btnTouchClick()
 {
-    QString error;
-    reportUnsaved(ToggleTouchscreen(m_station, &error), error);
+    QString message;
+    ToggleTouchscreen(m_station, &message);
+    tell(message);
     ShowTouchMode(m_station.Touchscreen);
 }
 
@@ -236,10 +239,10 @@ void TfmMenu::btnWidthClick()
     const auto *button = qobject_cast<const PanelButton *>(sender());
     if (!button)
         return;
-    QString error;
-    const bool saved = SaveAppWidth(m_station, button->tag(), &error);
+    QString message;
+    SaveAppWidth(m_station, button->tag(), &message);
     ShowWindowSize(m_station.AppWidth);
-    reportUnsaved(saved, error);
+    tell(message);
     if (m_dialogs)
         m_dialogs->ShowNotice(
             QStringLiteral("Program must be restarted for new size to be applied"));

@@ -79,8 +79,9 @@ private:
 
     void setMacroMode(bool on);
     void openSwitchConfig(TConfigMode mode);
-    // A choice that could not be saved is shown as an error naming the file.
-    void reportUnsaved(bool saved, const QString &error);
+    // What a save has to tell the operator (a failure naming the file, or the copy kept of a
+    // damaged file) shows in the error box.
+    void tell(const QString &message);
 
     Station &m_station;
     IDialogs *m_dialogs = nullptr;
