@@ -1,5 +1,9 @@
 #include "station/ui/application.h"
 
+#include "config/defaultantennas.h"
+#include "config/macroeditor.h"
+#include "config/radiosetup.h"
+#include "config/targetdevices.h"
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"
 #include "config/ui/getdevicewindow.h"
@@ -31,35 +35,55 @@ std::unique_ptr<Window> Application::create(Station &station, Links &...links)
     return window;
 }
 
+template <typename Window, typename... Links>
+std::unique_ptr<Window> Application::createScaled(const Station &station, Links &...links)
+{
+    auto window = std::make_unique<Window>(links..., station.ScalePercent, station.AppWidth);
+    m_windows.append(window.get());
+    return window;
+}
+
 Application::Application(Station &station)
     : m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
     , m_link(std::make_unique<DeviceLink>(station, *m_transport, *m_eventPump))
+    , m_lateDialogs(std::make_unique<DialogsProxy>(m_madeDialogs))
+    , m_macroEditor(std::make_unique<MacroEditor>(station, *m_lateDialogs))
+    , m_radioSetup(std::make_unique<RadioSetup>(station, *m_lateDialogs))
+    , m_defaultAntennas(std::make_unique<DefaultAntennaSetup>(station, *m_lateDialogs))
+    , m_targetDevices(std::make_unique<TargetDevices>(station, *m_lateDialogs))
+    , m_devicePicker(std::make_unique<DevicePicker>())
 {
     m_fmMain = create<TfmMain>(station);
     m_fmMain->setLink(*m_link);
     m_link->setReceiver(&m_fmMain->packetReceiver());
     m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
-    m_fmMacros = create<TfmMacros>(station);
+    m_fmMacros = createScaled<TfmMacros>(station, *m_macroEditor);
     m_fmKeyboard = create<TfmKeyboard>(station);
     m_fmSwitchConfig = create<TfmSwitchConfig>(station);
     m_fmUniController = create<TfmUniController>(station);
-    m_fmAntennas = create<TfmAntennas>(station);
-    m_fmRadios = create<TfmRadios>(station);
+    m_fmAntennas = createScaled<TfmAntennas>(station, *m_defaultAntennas);
+    m_fmRadios = createScaled<TfmRadios>(station, *m_radioSetup);
     m_fmRelayConfig = create<TfmRelayConfig>(station);
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station);
     m_fmError = create<TfmError>(station);
     m_fmConfirm = create<TfmConfirm>(station);
-    m_fmDevices = create<TfmDevices>(station);
-    m_fmGetDevice = create<TfmGetDevice>(station);
+    // The picker is made first so the target-devices window can hold it; both keep their
+    // places in the order of making.
+    auto picker
+        = std::make_unique<TfmGetDevice>(*m_devicePicker, station.ScalePercent, station.AppWidth);
+    m_fmDevices = createScaled<TfmDevices>(station, *m_targetDevices, *picker);
+    m_fmGetDevice = std::move(picker);
+    m_windows.append(m_fmGetDevice.get());
     m_fmInput = create<TfmInput>(station);
     m_fmPresent = create<TfmPresent>(station);
     m_fmMain->setPresenceWindow(m_fmPresent.get());
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
     m_fmMain->setDialogs(m_dialogs.get());
+    m_madeDialogs = m_dialogs.get();
     m_fmMenu->setMainWindow(m_fmMain.get());
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());

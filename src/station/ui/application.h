@@ -31,6 +31,11 @@ class TfmDevices;
 class TfmGetDevice;
 class TfmInput;
 class TfmPresent;
+class MacroEditor;
+class RadioSetup;
+class DefaultAntennaSetup;
+class TargetDevices;
+class DevicePicker;
 
 class Application
 {
@@ -49,12 +54,23 @@ public:
 private:
     template <typename Window, typename... Links>
     std::unique_ptr<Window> create(Station &station, Links &...links);
+    // A window made over its model, scaled and styled by the station's width.
+    template <typename Window, typename... Links>
+    std::unique_ptr<Window> createScaled(const Station &station, Links &...links);
 
     // The link goes after every window that uses it.
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<IEventPump> m_eventPump;
     std::unique_ptr<DeviceLink> m_link;
     QList<QWidget *> m_windows;
+    // The setup windows' models ask through this until the dialog windows exist.
+    IDialogs *m_madeDialogs = nullptr;
+    std::unique_ptr<IDialogs> m_lateDialogs;
+    std::unique_ptr<MacroEditor> m_macroEditor;
+    std::unique_ptr<RadioSetup> m_radioSetup;
+    std::unique_ptr<DefaultAntennaSetup> m_defaultAntennas;
+    std::unique_ptr<TargetDevices> m_targetDevices;
+    std::unique_ptr<DevicePicker> m_devicePicker;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;
     std::unique_ptr<TfmMacros> m_fmMacros;
