@@ -29,7 +29,19 @@ QToolButton *arrowButton(QWidget *parent, Qt::ArrowType arrow)
 {
     auto *button = new QToolButton(parent);
     button->setArrowType(arrow);
+    // Dark arrows, whatever text colour the window gives its labels.
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(colours);
     return button;
+}
+
+// Arrows large enough to aim at on a touch screen.
+void sizeArrow(QToolButton *button)
+{
+    const int side = qMin(button->width(), button->height()) / 2;
+    button->setIconSize({ side, side });
 }
 
 } // namespace
@@ -71,6 +83,8 @@ UpDown AddUpDown(const DesignWindow &window, QWidget *parent, const QString &nam
         placed(window, upDown.second, name + QStringLiteral("Right"),
             { design.x() + half + 2, design.y(), half - 2, design.height() });
     }
+    sizeArrow(upDown.first);
+    sizeArrow(upDown.second);
     return upDown;
 }
 
