@@ -1,5 +1,9 @@
 #include "app/application.h"
 
+#include "config/defaultantennas.h"
+#include "config/macroeditor.h"
+#include "config/radiosetup.h"
+#include "config/targetdevices.h"
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"
 #include "config/ui/getdevicewindow.h"
@@ -18,6 +22,7 @@
 #include "station/stationcore.h"
 #include "station/stationsettings.h"
 #include "station/ui/confirmwindow.h"
+#include "station/dialogs.h"
 #include "station/ui/dialogs.h"
 #include "station/ui/errorwindow.h"
 #include "station/ui/inputwindow.h"
@@ -45,6 +50,7 @@ Application::Application(const QString &settingsPath)
     , m_link(std::make_unique<DeviceLink>(
           *m_transport, *m_eventPump, *m_linkSettings, [this] { return m_station->AppRunning; }))
     , m_panels(std::make_unique<ControllerPanels>(*m_station, *m_link))
+    , m_lateDialogs(std::make_unique<DialogsProxy>(m_madeDialogs))
 {
     Station &station = *m_station;
     station.IniFileName = settingsPath.isEmpty()
@@ -53,6 +59,7 @@ Application::Application(const QString &settingsPath)
     const IniFile settings(station.IniFileName);
     LoadStartupSettings(station, settings);
     m_link->OpenSavedPort(LoadLinkChoice(settings));
+    createModels();
     createWindows();
     const WindowPosition position = LoadWindowPosition(settings);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.
@@ -60,6 +67,7 @@ Application::Application(const QString &settingsPath)
 
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
+    m_madeDialogs = m_dialogs.get();
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
     m_core
@@ -75,25 +83,42 @@ Application::Application(const QString &settingsPath)
     station.AppRunning = true;
 }
 
+// The configuration windows' models start from the settings just read.
+void Application::createModels()
+{
+    Station &station = *m_station;
+    m_macroEditor = std::make_unique<MacroEditor>(station, *m_lateDialogs);
+    m_radioSetup = std::make_unique<RadioSetup>(station, *m_lateDialogs);
+    m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_lateDialogs);
+    m_targetDevices = std::make_unique<TargetDevices>(station, *m_lateDialogs);
+    m_devicePicker = std::make_unique<DevicePicker>();
+}
+
 void Application::createWindows()
 {
     Station &station = *m_station;
+    const int scale = station.ScalePercent;
+    const int width = station.AppWidth;
     m_fmMain = create<TfmMain>(station, *m_panels);
     m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
-    m_fmMacros = create<TfmMacros>(station);
+    m_fmMacros = create<TfmMacros>(*m_macroEditor, scale, width);
     m_fmKeyboard = create<TfmKeyboard>(station);
     m_fmSwitchConfig = create<TfmSwitchConfig>(station);
     m_fmUniController = create<TfmUniController>(station);
-    m_fmAntennas = create<TfmAntennas>(station);
-    m_fmRadios = create<TfmRadios>(station);
+    m_fmAntennas = create<TfmAntennas>(*m_defaultAntennas, scale, width);
+    m_fmRadios = create<TfmRadios>(*m_radioSetup, scale, width);
     m_fmRelayConfig = create<TfmRelayConfig>(station);
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station.AppWidth, station.ScalePercent);
     m_fmError = create<TfmError>();
     m_fmConfirm = create<TfmConfirm>(station.AppWidth, station.ScalePercent);
-    m_fmDevices = create<TfmDevices>(station);
-    m_fmGetDevice = create<TfmGetDevice>(station);
+    // The picker is made first so the target-devices window can hold it; both keep their
+    // places in the order of making.
+    auto picker = std::make_unique<TfmGetDevice>(*m_devicePicker, scale, width);
+    m_fmDevices = create<TfmDevices>(*m_targetDevices, *picker, scale, width);
+    m_fmGetDevice = std::move(picker);
+    m_windows.append(m_fmGetDevice.get());
     m_fmInput = create<TfmInput>();
     m_fmPresent = create<TfmPresent>(station);
     m_fmMain->setPresenceWindow(m_fmPresent.get());

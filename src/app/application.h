@@ -18,6 +18,12 @@ class Dialogs;
 class IEventPump;
 class IPacketReceiver;
 class LinkSettings;
+class IDialogs;
+class MacroEditor;
+class RadioSetup;
+class DefaultAntennaSetup;
+class TargetDevices;
+class DevicePicker;
 class SerialTransport;
 class StationCore;
 class QWidget;
@@ -54,6 +60,7 @@ public:
     const QList<QWidget *> &windows() const { return m_windows; }
 
 private:
+    void createModels();
     void createWindows();
     // The models that look at every packet after the station core.
     QList<IPacketReceiver *> deviceModels() const;
@@ -71,6 +78,14 @@ private:
     std::unique_ptr<LinkSettings> m_linkSettings;
     std::unique_ptr<DeviceLink> m_link;
     std::unique_ptr<ControllerPanels> m_panels;
+    // The models ask through this until the dialog windows exist.
+    IDialogs *m_madeDialogs = nullptr;
+    std::unique_ptr<IDialogs> m_lateDialogs;
+    std::unique_ptr<MacroEditor> m_macroEditor;
+    std::unique_ptr<RadioSetup> m_radioSetup;
+    std::unique_ptr<DefaultAntennaSetup> m_defaultAntennas;
+    std::unique_ptr<TargetDevices> m_targetDevices;
+    std::unique_ptr<DevicePicker> m_devicePicker;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;

@@ -1,15 +1,43 @@
 #pragma once
 
+// The default-antennas window, thin over its model.
+
+#include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-struct Station;
+#include <functional>
+
+class DefaultAntennaSetup;
 
 class TfmAntennas : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmAntennas(Station &station, QWidget *parent = nullptr);
+    TfmAntennas(
+        DefaultAntennaSetup &setup, int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Close, Escape and the title bar only close, with mrClose.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    Station &m_station;
+    template <typename Action> void act(Action &&action);
+    // A list's up-down: the list steps, then the handler runs on its new selection.
+    void connectSteps(
+        const UpDown &upDown, QListWidget *list, const std::function<void(int)> &handler);
+    void redraw();
+
+    DefaultAntennaSetup &m_setup;
+    QGroupBox *GroupBox1 = nullptr;
+    QListWidget *lbBands = nullptr;
+    UpDown udBand;
+    QGroupBox *GroupBox2 = nullptr;
+    QListWidget *lbAntennas = nullptr;
+    UpDown udAntenna;
+    PanelButton *btnLoad = nullptr;
+    PanelButton *btnSave = nullptr;
+    PanelButton *btnDefaults = nullptr;
+    QPushButton *btnClose = nullptr;
 };

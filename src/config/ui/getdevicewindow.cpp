@@ -1,9 +1,114 @@
 #include "config/ui/getdevicewindow.h"
 
-#include "station/station.h"
+#include "config/targetdevices.h"
+#include "config/ui/setupcontrols.h"
+#include "station/dialogs.h"
+#include "station/looks.h"
+#include "widgets/panelbutton.h"
+#include "widgets/slotguard.h"
 
-TfmGetDevice::TfmGetDevice(Station &station, QWidget *parent)
-    : DesignWindow(
-        QStringLiteral("Configure Device"), { 561, 297 }, 0x5B2D26, station.ScalePercent, parent)
-    , m_station(station)
-{ }
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+const std::array<const char *, 6> TypeButtonNames
+    = { "btnNone", "btnSwitch", "btnHR8", "btnLN8", "btnTQ28", "btnKV8" };
+
+} // namespace
+
+TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth, QWidget *parent)
+    : DesignWindow(QStringLiteral("Configure Device"), { 561, 297 }, 0x5B2D26, scalePercent, parent)
+    , m_picker(picker)
+    , m_appWidth(appWidth)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTextColour(this, ColorCream);
+    StyleFont(this, appWidth);
+
+    gbDevices = AddGroup(
+        *this, this, QStringLiteral("Device"), QStringLiteral("gbDevices"), { 10, 10, 545, 112 });
+    for (int type = dtNone; type <= dtKV8; ++type) {
+        PanelButton *button = AddPanelButton(*this, gbDevices, DeviceTypeNames[type],
+            QString::fromLatin1(TypeButtonNames[type]), { 10 + type * 89, 32, 86, 66 });
+        button->setTag(type);
+        connect(button, &PanelButton::clicked, this,
+            [this, type] { act([this, type] { m_picker.btnTypeClick(type); }); });
+        TypeButtons[type] = button;
+    }
+
+    const auto addNumber = [this](const QString &caption, const QString &groupName,
+                               const QString &name, int left, const std::function<void(int)> &set,
+                               const std::function<void(bool)> &step) {
+        QGroupBox *group = AddGroup(*this, this, caption, groupName, { left, 134, 220, 94 });
+        StyleGroupBox(group, m_appWidth);
+        QSpinBox *box = AddSpinBox(*this, group, QStringLiteral("ed") + name, { 10, 36, 90, 44 });
+        box->setRange(DevicePicker::LowestNumber, DevicePicker::HighestNumber);
+        connect(box, &QSpinBox::valueChanged, this,
+            [this, set](int value) { act([&] { set(value); }); });
+        const UpDown upDown = AddUpDown(
+            *this, group, QStringLiteral("ud") + name, { 110, 36, 100, 44 }, Qt::Horizontal);
+        connect(
+            upDown.first, &QToolButton::clicked, this, [this, step] { act([&] { step(false); }); });
+        connect(
+            upDown.second, &QToolButton::clicked, this, [this, step] { act([&] { step(true); }); });
+        return box;
+    };
+    edUnitId = addNumber(
+        QStringLiteral("Unit #"), QStringLiteral("gbAddr1"), QStringLiteral("UnitId"), 10,
+        [this](int value) { m_picker.setUnitId(value); },
+        [this](bool next) { m_picker.udUnitIdClick(next); });
+    edSwitch = addNumber(
+        QStringLiteral("Switch #"), QStringLiteral("GroupBox2"), QStringLiteral("Switch"), 240,
+        [this](int value) { m_picker.setSwitch(value); },
+        [this](bool next) { m_picker.udSwitchClick(next); });
+    StyleGroupBox(gbDevices, appWidth);
+
+    btnOk = AddPushButton(
+        *this, this, QStringLiteral("OK"), QStringLiteral("btnOk"), { 316, 240, 110, 46 });
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
+    btnCancel = AddPushButton(
+        *this, this, QStringLiteral("Cancel"), QStringLiteral("btnCancel"), { 438, 240, 112, 46 });
+    connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
+    redraw();
+}
+
+int TfmGetDevice::EditDevice(int radio, const TDevice &device)
+{
+    act([this, radio, &device] { m_picker.EditDevice(radio, device); });
+    return exec();
+}
+
+TDevice TfmGetDevice::picked() const
+{
+    return m_picker.GetResult();
+}
+
+void TfmGetDevice::reject()
+{
+    done(mrCancel);
+}
+
+template <typename Action> void TfmGetDevice::act(Action &&action)
+{
+    Guarded(std::forward<Action>(action));
+    redraw();
+}
+
+void TfmGetDevice::redraw()
+{
+    gbDevices->setTitle(m_picker.Caption);
+    for (int type = dtNone; type <= dtKV8; ++type)
+        StyleButton(TypeButtons[type],
+            type == m_picker.highlighted() ? GradientWhiteBlue : GradientGrey, m_appWidth);
+    const QSignalBlocker quietUnit(edUnitId);
+    const QSignalBlocker quietSwitch(edSwitch);
+    edUnitId->setValue(m_picker.UnitId);
+    edSwitch->setValue(m_picker.Switch);
+}

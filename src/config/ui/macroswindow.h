@@ -1,15 +1,63 @@
 #pragma once
 
+// The macro and controller-assignment editor's window, thin over its model.
+
+#include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-struct Station;
+#include <functional>
+
+class MacroEditor;
+class QLineEdit;
 
 class TfmMacros : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmMacros(Station &station, QWidget *parent = nullptr);
+    TfmMacros(MacroEditor &editor, int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Close, Escape and the title bar all re-read the table and end with mrClose.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Station &m_station;
+    struct ControllerControls
+    {
+        QGroupBox *group = nullptr;
+        QListWidget *types = nullptr;
+        UpDown typeStep;
+        QGroupBox *unitGroup = nullptr;
+        QSpinBox *unit = nullptr;
+        UpDown unitStep;
+    };
+    void createControls(int appWidth);
+    ControllerControls addController(int which, int top, int appWidth);
+    QListWidget *addListGroup(QGroupBox *group, const QString &listName, UpDown *step);
+    template <typename Action> void act(Action &&action);
+    // A list's up-down: the list steps, then the handler runs on its new selection.
+    void connectSteps(
+        const UpDown &upDown, QListWidget *list, const std::function<void(int)> &handler);
+    void redraw();
+    void redrawController(const ControllerControls &c, int index, int unit, int limit);
+
+    MacroEditor &m_editor;
+    QLabel *Label1 = nullptr;
+    QLineEdit *edMacroName = nullptr;
+    QLabel *Label2 = nullptr;
+    QGroupBox *gbBands = nullptr;
+    QListWidget *lbBands = nullptr;
+    UpDown udBand;
+    QGroupBox *gbAntennas = nullptr;
+    QListWidget *lbAntennas = nullptr;
+    UpDown udAntennas;
+    QGroupBox *gbMacros = nullptr;
+    QListWidget *lbMacros = nullptr;
+    UpDown udMacros;
+    ControllerControls controller1;
+    ControllerControls controller2;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnCancel = nullptr;
 };

@@ -1,0 +1,144 @@
+#include "config/ui/setupcontrols.h"
+
+#include "widgets/colors.h"
+#include "widgets/designwindow.h"
+#include "widgets/panelbutton.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <limits>
+
+namespace {
+
+template <typename Control>
+Control *placed(
+    const DesignWindow &window, Control *control, const QString &name, const QRect &design)
+{
+    control->setObjectName(name);
+    window.place(control, design.x(), design.y(), design.width(), design.height());
+    return control;
+}
+
+QToolButton *arrowButton(QWidget *parent, Qt::ArrowType arrow)
+{
+    auto *button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    // Dark arrows, whatever text colour the window gives its labels.
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(colours);
+    return button;
+}
+
+// Arrows large enough to aim at on a touch screen.
+void sizeArrow(QToolButton *button)
+{
+    const int side = qMin(button->width(), button->height()) / 2;
+    button->setIconSize({ side, side });
+}
+
+} // namespace
+
+QGroupBox *AddGroup(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design)
+{
+    return placed(window, new QGroupBox(caption, parent), name, design);
+}
+
+QLabel *AddLabel(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design)
+{
+    return placed(window, new QLabel(caption, parent), name, design);
+}
+
+QListWidget *AddList(
+    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design)
+{
+    return placed(window, new QListWidget(parent), name, design);
+}
+
+UpDown AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
+    const QRect &design, Qt::Orientation orientation)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    UpDown upDown { arrowButton(parent, vertical ? Qt::UpArrow : Qt::LeftArrow),
+        arrowButton(parent, vertical ? Qt::DownArrow : Qt::RightArrow) };
+    if (vertical) {
+        const int half = design.height() / 2;
+        placed(window, upDown.first, name + QStringLiteral("Up"),
+            { design.x(), design.y(), design.width(), half - 2 });
+        placed(window, upDown.second, name + QStringLiteral("Down"),
+            { design.x(), design.y() + half + 2, design.width(), half - 2 });
+    } else {
+        const int half = design.width() / 2;
+        placed(window, upDown.first, name + QStringLiteral("Left"),
+            { design.x(), design.y(), half - 2, design.height() });
+        placed(window, upDown.second, name + QStringLiteral("Right"),
+            { design.x() + half + 2, design.y(), half - 2, design.height() });
+    }
+    sizeArrow(upDown.first);
+    sizeArrow(upDown.second);
+    return upDown;
+}
+
+PanelButton *AddPanelButton(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design)
+{
+    return placed(window, new PanelButton(caption, parent), name, design);
+}
+
+QPushButton *AddPushButton(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design)
+{
+    auto *button = placed(window, new QPushButton(caption, parent), name, design);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QSpinBox *AddSpinBox(
+    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design)
+{
+    auto *box = placed(window, new QSpinBox(parent), name, design);
+    box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    return box;
+}
+
+void SetTextColour(QWidget *control, uint32_t bbggrr)
+{
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::WindowText, ToQColor(bbggrr));
+    control->setPalette(colours);
+}
+
+void ShowList(QListWidget *list, const QStringList &entries, int selected)
+{
+    const QSignalBlocker quiet(list);
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = list->item(i)->text() == entries.at(i);
+    if (!same) {
+        list->clear();
+        list->addItems(entries);
+    }
+    if (selected >= 0 && selected < list->count()) {
+        list->setCurrentRow(selected);
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+}
+
+int StepList(QListWidget *list, TStepDirection direction)
+{
+    const QSignalBlocker quiet(list);
+    ListBoxStep(list, direction);
+    return list->currentRow();
+}

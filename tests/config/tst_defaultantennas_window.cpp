@@ -1,0 +1,91 @@
+// The default-antennas window driven as an operator would.
+
+#include "config/defaultantennas.h"
+#include "config/ui/antennaswindow.h"
+#include "controls.h"
+#include "fakedialogs.h"
+#include "layoutcheck.h"
+#include "listcontrols.h"
+#include "settingsfixture.h"
+#include "settings/inifile.h"
+#include "station/station.h"
+#include "station/stationsettings.h"
+
+namespace {
+
+struct Fixture
+{
+    explicit Fixture(const QByteArray &file, int width = 1024, int scale = 100)
+    {
+        settings.write(file);
+        station.IniFileName = settings.path();
+        LoadSettings(station);
+        window = std::make_unique<TfmAntennas>(setup, scale, width);
+    }
+    int stored(const QString &band) const
+    {
+        return IniFile(settings.path()).ReadInteger("Main", "DefaultAntennas-" + band, -99);
+    }
+
+    SettingsFixture settings;
+    Station station;
+    FakeDialogs dialogs;
+    DefaultAntennaSetup setup { station, dialogs };
+    std::unique_ptr<TfmAntennas> window;
+};
+
+} // namespace
+
+class TestDefaultAntennasWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chooseSaveAndDefaults();
+    void layoutAtEveryWidth_data() { AddWindowWidths(); }
+    void layoutAtEveryWidth();
+};
+
+void TestDefaultAntennasWindow::chooseSaveAndDefaults()
+{
+    Fixture f("[Main]\nDefaultAntennas-40=3\n[Switch-1]\nAntenna-3=Dipole\nAntenna-4=Vertical\n");
+    TfmAntennas &w = *f.window;
+    w.show();
+    auto *bands = child<QListWidget>(w, "lbBands");
+    auto *antennas = child<QListWidget>(w, "lbAntennas");
+    QCOMPARE(antennas->item(0)->text(), QStringLiteral("No antenna"));
+    ClickRow(bands, 4);
+    QCOMPARE(CurrentText(antennas), QStringLiteral("Dipole"));
+    press(w, "udAntennaDown");
+    QCOMPARE(CurrentText(antennas), QStringLiteral("Vertical"));
+    press(w, "btnSave");
+    QCOMPARE(f.stored("40"), 4);
+    QCOMPARE(f.stored("160"), 0);
+
+    press(w, "udBandUp");
+    QCOMPARE(CurrentText(bands), QStringLiteral("60"));
+    QCOMPARE(CurrentText(antennas), QStringLiteral("No antenna"));
+    f.dialogs.askAnswers = { mrYes };
+    press(w, "btnDefaults");
+    QCOMPARE(f.setup.DefaultAntennas[4], 3);
+    QCOMPARE(f.stored("60"), 0);
+
+    press(w, "btnClose");
+    QCOMPARE(w.result(), int(mrClose));
+    w.show();
+    QCOMPARE(f.setup.DefaultAntennas[4], 0);
+    QCOMPARE(CurrentText(bands), QStringLiteral("60"));
+    QCOMPARE(CurrentText(antennas), QString());
+}
+
+void TestDefaultAntennasWindow::layoutAtEveryWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, scale);
+    Fixture f({}, width, scale);
+    f.window->show();
+    const QStringList problems = LayoutProblems(f.window.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+}
+
+QTEST_MAIN(TestDefaultAntennasWindow)
+#include "tst_defaultantennas_window.moc"
