@@ -6,6 +6,7 @@
 // an IEventPump.
 
 #include "link/lineassembler.h"
+#include "link/linksettings.h"
 #include "link/packet.h"
 #include "link/packetsender.h"
 
@@ -17,25 +18,6 @@
 
 class IEventPump;
 class ISerialTransport;
-
-// The port and speed the operator chose, as saved for the next run.
-struct LinkChoice
-{
-    QString usbPort; // empty: none saved
-    bool legacy = false;
-};
-
-// Where the link keeps the operator's port and speed choices across runs.
-class ILinkSettings
-{
-public:
-    virtual ~ILinkSettings() = default;
-    // False when the settings file could not be written. errorString() tells why, or after a
-    // save that first kept a copy of a damaged file, names the copy.
-    virtual bool SaveUsbPort(const QString &device) = 0;
-    virtual bool SaveLegacy(bool legacy) = 0;
-    virtual QString errorString() const = 0;
-};
 
 class DeviceLink : public IPacketSender
 {

@@ -73,7 +73,7 @@ void StationCore::Forward(const TNetPacket &packet)
 
 void StationCore::ShowLinkState(const TNetPacket &packet)
 {
-    if (packet.Data.isEmpty() || packet.byte(0) > lsConnected)
+    if (packet.Data.size() < LinkStateLength || packet.byte(0) > lsConnected)
         return;
     m_view.SetLamp(MainLamp::Link, 0, LinkColours[packet.byte(0)]);
 }

@@ -154,7 +154,7 @@ void StationCore::SwitchAddrTap()
 void StationCore::ShowMonitorSwitch()
 {
     const int monitor = m_station.MonitorSwitch;
-    if (monitor >= 1 && monitor <= 4)
+    if (IsTableUnit(monitor))
         m_view.SetCaption(MainButton::SwitchAddr, 0, QStringLiteral("Switch #%1").arg(monitor));
     else if (monitor == MonitorRxSwitch)
         m_view.SetCaption(MainButton::SwitchAddr, 0, QStringLiteral("RX Switch"));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The station: every setting and every piece of state that the windows share. One object
-// is made by main() and handed to every window; a test makes its own.
+// The station: every setting and every piece of state that the windows share. The
+// application owns the one object and hands it to every window; a test makes its own.
 
 #include "station/types.h"
 

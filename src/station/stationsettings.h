@@ -2,7 +2,7 @@
 
 // Reading and writing the station's part of the settings file.
 
-#include "link/devicelink.h"
+#include "link/linksettings.h"
 
 #include <QString>
 
