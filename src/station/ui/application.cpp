@@ -1,5 +1,6 @@
 #include "station/ui/application.h"
 
+#include "config/relayconfig.h"
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"
 #include "config/ui/getdevicewindow.h"
@@ -12,6 +13,7 @@
 #include "link/eventpump.h"
 #include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
+#include "station/dialogs.h"
 #include "station/station.h"
 #include "station/ui/confirmwindow.h"
 #include "station/ui/dialogs.h"
@@ -35,6 +37,8 @@ Application::Application(Station &station)
     : m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
     , m_link(std::make_unique<DeviceLink>(station, *m_transport, *m_eventPump))
+    , m_modelDialogs(std::make_unique<DialogsProxy>(m_operatorDialogs))
+    , m_relayConfig(std::make_unique<RelayConfig>(station, *m_link, *m_modelDialogs))
 {
     m_fmMain = create<TfmMain>(station);
     m_fmMain->setLink(*m_link);
@@ -47,7 +51,9 @@ Application::Application(Station &station)
     m_fmUniController = create<TfmUniController>(station);
     m_fmAntennas = create<TfmAntennas>(station);
     m_fmRadios = create<TfmRadios>(station);
-    m_fmRelayConfig = create<TfmRelayConfig>(station);
+    m_fmRelayConfig
+        = std::make_unique<TfmRelayConfig>(*m_relayConfig, station.ScalePercent, station.AppWidth);
+    m_windows.append(m_fmRelayConfig.get());
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station);
     m_fmError = create<TfmError>(station);
@@ -59,7 +65,9 @@ Application::Application(Station &station)
     m_fmMain->setPresenceWindow(m_fmPresent.get());
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
+    m_operatorDialogs = m_dialogs.get();
     m_fmMain->setDialogs(m_dialogs.get());
+    m_fmMain->setForwardTargets({ m_relayConfig.get() });
     m_fmMenu->setMainWindow(m_fmMain.get());
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());

@@ -13,6 +13,8 @@ class Dialogs;
 class IEventPump;
 class SerialTransport;
 class IDialogs;
+class DialogsProxy;
+class RelayConfig;
 class QWidget;
 class TfmMain;
 class TfmComm;
@@ -54,6 +56,11 @@ private:
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<IEventPump> m_eventPump;
     std::unique_ptr<DeviceLink> m_link;
+    // The configuration models, made before the windows; they reach the dialogs, made after
+    // the windows, through the proxy.
+    IDialogs *m_operatorDialogs = nullptr;
+    std::unique_ptr<DialogsProxy> m_modelDialogs;
+    std::unique_ptr<RelayConfig> m_relayConfig;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;

@@ -52,6 +52,8 @@ public:
 
     // The dispatcher of every packet the link receives.
     IPacketReceiver &packetReceiver();
+    // The configuration models that see every packet after the dispatcher, in this order.
+    void setForwardTargets(const QList<IPacketReceiver *> &targets);
     // The device-presence window, repainted once per poll cycle.
     void setPresenceWindow(TfmPresent *window) { m_presence = window; }
 

@@ -26,36 +26,6 @@ namespace {
 
 constexpr int MainTickMs = 60;
 
-// The dialogs once the application has made them; until then nothing is asked.
-class DialogsProxy : public IDialogs
-{
-public:
-    explicit DialogsProxy(IDialogs *const &dialogs)
-        : m_dialogs(dialogs)
-    { }
-    void ShowError(const QString &msg) override
-    {
-        if (m_dialogs)
-            m_dialogs->ShowError(msg);
-    }
-    int Ask(const QString &line1, const QString &line2) override
-    {
-        return m_dialogs ? m_dialogs->Ask(line1, line2) : mrNo;
-    }
-    void ShowNotice(const QString &msg) override
-    {
-        if (m_dialogs)
-            m_dialogs->ShowNotice(msg);
-    }
-    int AskName(const QString &prompt, const QString &value, QString *entry) override
-    {
-        return m_dialogs ? m_dialogs->AskName(prompt, value, entry) : mrCancel;
-    }
-
-private:
-    IDialogs *const &m_dialogs;
-};
-
 template <typename Array> auto At(const Array &controls, int index)
 {
     return index >= 1 && index < int(controls.size()) ? controls[index] : nullptr;
@@ -161,6 +131,11 @@ TfmMain::~TfmMain() = default;
 IPacketReceiver &TfmMain::packetReceiver()
 {
     return *m_core;
+}
+
+void TfmMain::setForwardTargets(const QList<IPacketReceiver *> &targets)
+{
+    m_core->setForwardTargets(targets);
 }
 
 void TfmMain::createActions()
