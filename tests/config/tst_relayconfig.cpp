@@ -110,6 +110,7 @@ private slots:
     void limitEntry();
     void segmentSaveSendsBothAsTheyAre();
     void memoKeepsTheNewestLines();
+    void choicesOutsideTheTablesChangeNothing();
 };
 
 void TestRelayConfig::creationAndShowingRequestTheFirstGroup_data()
@@ -576,6 +577,27 @@ void TestRelayConfig::memoKeepsTheNewestLines()
     for (int i = 0; i < ReplyLog::DefaultCapacity + 10; ++i)
         f.reply(CmdRelayPatternsStored);
     QCOMPARE(f.model->RxMemo.count(), ReplyLog::DefaultCapacity);
+}
+
+void TestRelayConfig::choicesOutsideTheTablesChangeNothing()
+{
+    RelayFixture f;
+    f.model->lbRadioClick(2);
+    f.model->lbBandsClick(4);
+    f.model->lbMacrosClick(6);
+    f.sender.sent.clear();
+    for (const int index : { -1, 22, 100 }) {
+        f.model->lbRadioClick(index);
+        f.model->lbBandsClick(index);
+        f.model->lbMacrosClick(index);
+    }
+    for (const int relay : { 0, 17 })
+        f.tap(relay);
+    QCOMPARE(f.model->SelRadio, 3);
+    QCOMPARE(f.model->SelGroup, 5);
+    QCOMPARE(f.model->SelMacro, 7);
+    QCOMPARE(f.model->relayMask(3, 5, 7), uint16_t(0));
+    QVERIFY(f.sender.sent.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRelayConfig)

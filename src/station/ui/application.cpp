@@ -38,7 +38,6 @@ Application::Application(Station &station)
     , m_eventPump(std::make_unique<QtEventPump>())
     , m_link(std::make_unique<DeviceLink>(station, *m_transport, *m_eventPump))
     , m_modelDialogs(std::make_unique<DialogsProxy>(m_operatorDialogs))
-    , m_relayConfig(std::make_unique<RelayConfig>(station, *m_link, *m_modelDialogs))
 {
     m_fmMain = create<TfmMain>(station);
     m_fmMain->setLink(*m_link);
@@ -51,6 +50,8 @@ Application::Application(Station &station)
     m_fmUniController = create<TfmUniController>(station);
     m_fmAntennas = create<TfmAntennas>(station);
     m_fmRadios = create<TfmRadios>(station);
+    // Made where its window is, so that it starts from the settings the main window loaded.
+    m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_modelDialogs);
     m_fmRelayConfig
         = std::make_unique<TfmRelayConfig>(*m_relayConfig, station.ScalePercent, station.AppWidth);
     m_windows.append(m_fmRelayConfig.get());

@@ -56,8 +56,8 @@ private:
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<IEventPump> m_eventPump;
     std::unique_ptr<DeviceLink> m_link;
-    // The configuration models, made before the windows; they reach the dialogs, made after
-    // the windows, through the proxy.
+    // The configuration models outlive their windows; they reach the dialogs, made after the
+    // windows, through the proxy.
     IDialogs *m_operatorDialogs = nullptr;
     std::unique_ptr<DialogsProxy> m_modelDialogs;
     std::unique_ptr<RelayConfig> m_relayConfig;
