@@ -7,7 +7,7 @@ namespace {
 
 bool isCell(int radio, int group)
 {
-    return radio >= 1 && radio <= 4 && group >= 1 && group <= 22;
+    return IsRadio(radio) && group >= 1 && group <= RelayDriverDevice::Groups;
 }
 
 uint8_t byteAt(const QByteArray &data, int index)
@@ -36,7 +36,7 @@ QList<QByteArray> RelayDriverDevice::answer(const DeviceCommand &command)
     case CmdRequestSegmentLimits: {
         QList<QByteArray> frames;
         for (int segment = 1; segment <= Segments; ++segment) {
-            QByteArray limits(1, char(14 + segment));
+            QByteArray limits(1, char(FirstSegmentGroup - 1 + segment));
             AppendHighFirst(limits, m_lower[segment]);
             AppendHighFirst(limits, m_upper[segment]);
             frames.append(reply(CmdSegmentLimitsData, limits));
@@ -68,7 +68,7 @@ QList<QByteArray> RelayDriverDevice::patternsOf(int radio, int group) const
 
 QList<QByteArray> RelayDriverDevice::storePatterns(const QByteArray &data)
 {
-    if (data.size() < 18 || !isCell(byteAt(data, 0), byteAt(data, 1)))
+    if (data.size() < RelayPatternsLength || !isCell(byteAt(data, 0), byteAt(data, 1)))
         return {};
     for (int macro = 1; macro <= 8; ++macro)
         m_patterns[byteAt(data, 0)][byteAt(data, 1)][macro] = ReadHighFirst(data, 2 * macro);
@@ -77,9 +77,12 @@ QList<QByteArray> RelayDriverDevice::storePatterns(const QByteArray &data)
 
 QList<QByteArray> RelayDriverDevice::storeLimits(const QByteArray &data)
 {
-    if (data.size() < 5 || byteAt(data, 0) < 15 || byteAt(data, 0) > 22)
+    if (data.size() < SegmentLimitsLength)
         return {};
-    setLimits(byteAt(data, 0) - 14, ReadHighFirst(data, 1), ReadHighFirst(data, 3));
+    const int segment = byteAt(data, 0) - FirstSegmentGroup + 1;
+    if (segment < 1 || segment > Segments)
+        return {};
+    setLimits(segment, ReadHighFirst(data, 1), ReadHighFirst(data, 3));
     return { reply(CmdSegmentLimitsStored) };
 }
 

@@ -11,6 +11,10 @@
 class RelayDriverDevice : public DeviceModel
 {
 public:
+    static constexpr int Groups = 22;
+    static constexpr int FirstSegmentGroup = 15;
+    static constexpr int Segments = 8;
+
     explicit RelayDriverDevice(int unit)
         : m_unit(unit)
     { }
@@ -25,8 +29,6 @@ public:
     void setLimits(int segment, uint16_t lower, uint16_t upper);
 
 private:
-    static constexpr int Groups = 22;
-    static constexpr int Segments = 8;
     QByteArray reply(uint8_t cmd, const QByteArray &data = {}) const;
     QList<QByteArray> patternsOf(int radio, int group) const;
     QList<QByteArray> storePatterns(const QByteArray &data);

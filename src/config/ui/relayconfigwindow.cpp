@@ -90,7 +90,7 @@ void TfmRelayConfig::createControls()
     createUnitAndLists();
     createSegmentBox();
     createRelayGrid();
-    createButtons();
+    createMemoAndButtons();
     for (QGroupBox *group : { gbAddress, gbRadio, gbBand, gbMacro, gbSegment, gbRelays })
         StyleGroupBox(group, m_appWidth);
     for (QWidget *control : findChildren<QWidget *>()) {
@@ -258,7 +258,7 @@ PanelButton *TfmRelayConfig::addButton(QWidget *parent, const QString &caption, 
     return button;
 }
 
-void TfmRelayConfig::createButtons()
+void TfmRelayConfig::createMemoAndButtons()
 {
     RxMemo = new QPlainTextEdit(this);
     RxMemo->setObjectName(QStringLiteral("RxMemo"));

@@ -41,7 +41,7 @@ private:
     void createUnitAndLists();
     void createSegmentBox();
     void createRelayGrid();
-    void createButtons();
+    void createMemoAndButtons();
     QGroupBox *addGroup(QWidget *parent, const QString &caption, const QString &name, int left,
         int top, int width, int height);
     // A list in its group box with its up-down at the right; a click or a step chooses the row.
