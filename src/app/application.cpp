@@ -3,6 +3,7 @@
 #include "config/defaultantennas.h"
 #include "config/macroeditor.h"
 #include "config/radiosetup.h"
+#include "config/relayconfig.h"
 #include "config/targetdevices.h"
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"
@@ -92,6 +93,7 @@ void Application::createModels()
     m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_lateDialogs);
     m_targetDevices = std::make_unique<TargetDevices>(station, *m_lateDialogs);
     m_devicePicker = std::make_unique<DevicePicker>();
+    m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_lateDialogs);
 }
 
 void Application::createWindows()
@@ -108,7 +110,7 @@ void Application::createWindows()
     m_fmUniController = create<TfmUniController>(station);
     m_fmAntennas = create<TfmAntennas>(*m_defaultAntennas, scale, width);
     m_fmRadios = create<TfmRadios>(*m_radioSetup, scale, width);
-    m_fmRelayConfig = create<TfmRelayConfig>(station);
+    m_fmRelayConfig = create<TfmRelayConfig>(*m_relayConfig, scale, width);
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station.AppWidth, station.ScalePercent);
     m_fmError = create<TfmError>();
@@ -135,8 +137,7 @@ void Application::createWindows()
 
 QList<IPacketReceiver *> Application::deviceModels() const
 {
-    // The relay-driver, antenna-switch and universal-controller models go here, in that order.
-    return {};
+    return { m_relayConfig.get() };
 }
 
 // exit(), not quit(): quit() first asks every window to close, and a window that refuses

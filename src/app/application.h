@@ -24,6 +24,7 @@ class RadioSetup;
 class DefaultAntennaSetup;
 class TargetDevices;
 class DevicePicker;
+class RelayConfig;
 class SerialTransport;
 class StationCore;
 class QWidget;
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<DefaultAntennaSetup> m_defaultAntennas;
     std::unique_ptr<TargetDevices> m_targetDevices;
     std::unique_ptr<DevicePicker> m_devicePicker;
+    std::unique_ptr<RelayConfig> m_relayConfig;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;

@@ -64,11 +64,12 @@ void StationCore::ProcessPacket(const TNetPacket &packet)
 
 void StationCore::Forward(const TNetPacket &packet)
 {
-    // One guard for all three: a window that throws costs the later ones this packet only.
-    try {
-        for (IPacketReceiver *target : m_forward)
+    // A guard each: a window that throws must not cost the windows after it their packet.
+    for (IPacketReceiver *target : m_forward) {
+        try {
             target->HandlePacket(packet);
-    } catch (...) { }
+        } catch (...) { }
+    }
 }
 
 void StationCore::ShowLinkState(const TNetPacket &packet)

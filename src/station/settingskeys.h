@@ -125,6 +125,14 @@ inline StringKey MacroName(int group, int item, const QString &defaultName)
     return { MacroSection(group), numbered("Name", item), defaultName };
 }
 
+// --- Relay Driver Configuration window: [Relay Driver-N]
+// ------------------------------------------ The names of the 16 relays of relay-driver unit 1..5.
+inline StringKey RelayName(int unit, int relay)
+{
+    return { numbered("Relay Driver-", unit), numbered("Relay-", relay),
+        QStringLiteral("Relay %1").arg(relay) };
+}
+
 // --- [Comm] --------------------------------------------------------------------------------------
 inline StringKey UsbPort()
 {

@@ -121,7 +121,7 @@ void TestDispatch::forwardsEveryPacketInOrderDespiteAThrow()
     f.core.setForwardTargets({ &relay, &switches, &universal });
     f.report(cmd, 0x31, data);
     f.report(cmd, 0x31, data);
-    QCOMPARE(log, QList<int>({ 1, 2, 1, 2 }));
+    QCOMPARE(log, QList<int>({ 1, 2, 3, 1, 2, 3 }));
 
     log.clear();
     RecordingReceiver quiet(log, 2);

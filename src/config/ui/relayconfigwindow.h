@@ -1,15 +1,92 @@
 #pragma once
 
+// The relay-driver configuration window: the relay grid of the chosen unit, radio, group and
+// macro (antenna in Direct mode), the segment limits, the unit's lamp and its reply memo.
+
 #include "widgets/designwindow.h"
 
-struct Station;
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class Lamp;
+class PanelButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class RelayConfig;
 
 class TfmRelayConfig : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmRelayConfig(Station &station, QWidget *parent = nullptr);
+    TfmRelayConfig(RelayConfig &model, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    ~TfmRelayConfig() override;
+
+    // Close, Escape and the title bar all end the window with mrClose.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Station &m_station;
+    void createControls();
+    void createUnitAndLists();
+    void createSegmentBox();
+    void createRelayGrid();
+    void createMemoAndButtons();
+    QGroupBox *addGroup(QWidget *parent, const QString &caption, const QString &name, int left,
+        int top, int width, int height);
+    // A list in its group box with its up-down at the right; a click or a step chooses the row.
+    QListWidget *addList(QGroupBox *group, QSize groupDesignSize, const QString &name,
+        const QString &upDownName, const std::function<void(int)> &choose);
+    PanelButton *addButton(QWidget *parent, const QString &caption, const QString &name, int left,
+        int top, int width, int height);
+    QLineEdit *addLimitBox(const QString &caption, const QString &name, int top);
+
+    // Runs one operation of the model, then redraws what it changed.
+    void act(const std::function<void()> &operation);
+    void redraw();
+    void redrawLists();
+    void redrawRelays();
+    void redrawSegmentBox();
+    void redrawMemo();
+
+    void btnCloseClick();
+
+    RelayConfig &m_model;
+    int m_appWidth;
+    QTimer *Timer1 = nullptr;
+    uint64_t m_memoRevision = 0;
+
+    QGroupBox *gbAddress = nullptr;
+    Lamp *ledSwitch = nullptr;
+    QLineEdit *edAddr = nullptr;
+    QWidget *udAddr = nullptr;
+    QGroupBox *gbRadio = nullptr;
+    QListWidget *lbRadio = nullptr;
+    QGroupBox *gbBand = nullptr;
+    QListWidget *lbBands = nullptr;
+    QGroupBox *gbMacro = nullptr;
+    QListWidget *lbMacros = nullptr;
+    QGroupBox *gbSegment = nullptr;
+    QLineEdit *edLower = nullptr;
+    QLineEdit *edUpper = nullptr;
+    PanelButton *btnLoadSeg = nullptr;
+    PanelButton *btnSaveSeg = nullptr;
+    QGroupBox *gbRelays = nullptr;
+    std::array<PanelButton *, 17> RelayButtons {}; // index 1..16
+    QPlainTextEdit *RxMemo = nullptr;
+    PanelButton *btnSave = nullptr;
+    PanelButton *btnReload = nullptr;
+    PanelButton *btnTest = nullptr;
+    PanelButton *btnResetAll = nullptr;
+    QPushButton *btnClose = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "layoutcheck.h"
 
 #include "widgets/panelbutton.h"
+#include "widgets/styling.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -12,7 +13,6 @@ namespace {
 
 // Room a caption needs beside its text: the frame and padding of a button or a group title.
 constexpr int CaptionMargin = 8;
-constexpr int GroupTitleMargin = 16;
 
 QString nameOf(const QWidget *widget)
 {
@@ -31,26 +31,42 @@ QList<QWidget *> controlsIn(QWidget *parent)
     return controls;
 }
 
-int textWidth(const QWidget *widget, const QString &text)
+// A panel button wraps its caption at word breaks, so the caption fits when its wrapped lines
+// do, inside the button's border.
+void checkPanelCaption(const PanelButton *panel, QStringList &problems)
 {
-    if (const auto *panel = qobject_cast<const PanelButton *>(widget)) {
-        QFont font = panel->font();
-        font.setPixelSize(qMax(1, panel->captionPixelHeight()));
-        font.setBold(panel->captionBold());
-        return QFontMetrics(font).horizontalAdvance(text);
-    }
-    return widget->fontMetrics().horizontalAdvance(text);
+    QFont font = panel->font();
+    font.setPixelSize(qMax(1, panel->captionPixelHeight()));
+    font.setBold(panel->captionBold());
+    const int border = CaptionMargin / 2;
+    const QRect room = panel->rect().adjusted(border, 0, -border, 0);
+    const QRect needed
+        = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, panel->text());
+    if (!room.contains(needed))
+        problems.append(QStringLiteral("%1: caption \"%2\" needs %3 x %4 px, has %5 x %6")
+                            .arg(nameOf(panel), panel->text())
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height()));
 }
 
 void checkCaption(QWidget *control, QStringList &problems)
 {
+    if (const auto *panel = qobject_cast<const PanelButton *>(control)) {
+        checkPanelCaption(panel, problems);
+        return;
+    }
     QString text;
     int margin = CaptionMargin;
     if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
         text = button->text();
     } else if (const auto *group = qobject_cast<QGroupBox *>(control)) {
-        text = group->title();
-        margin = GroupTitleMargin;
+        // A group title fits when the style's own title rectangle lies inside the box.
+        if (!GroupCaptionFits(group))
+            problems.append(QStringLiteral("%1: caption \"%2\" does not fit its box")
+                                .arg(nameOf(control), group->title()));
+        return;
     } else if (const auto *label = qobject_cast<QLabel *>(control)) {
         if (label->wordWrap())
             return;
@@ -59,7 +75,7 @@ void checkCaption(QWidget *control, QStringList &problems)
     }
     if (text.isEmpty())
         return;
-    const int needed = textWidth(control, text) + margin;
+    const int needed = control->fontMetrics().horizontalAdvance(text) + margin;
     if (needed > control->width())
         problems.append(QStringLiteral("%1: caption \"%2\" needs %3 px, has %4")
                             .arg(nameOf(control), text)
