@@ -1,5 +1,6 @@
 #include "station/ui/application.h"
 
+#include "config/switchconfig.h"
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"
 #include "config/ui/getdevicewindow.h"
@@ -8,6 +9,7 @@
 #include "config/ui/relayconfigwindow.h"
 #include "config/ui/switchconfigwindow.h"
 #include "config/ui/unicontrollerwindow.h"
+#include "config/unicontroller.h"
 #include "link/devicelink.h"
 #include "link/eventpump.h"
 #include "link/serialtransport.h"
@@ -31,6 +33,14 @@ std::unique_ptr<Window> Application::create(Station &station, Links &...links)
     return window;
 }
 
+template <typename Window, typename Model>
+std::unique_ptr<Window> Application::createConfig(const Station &station, Model &model)
+{
+    auto window = std::make_unique<Window>(model, station.ScalePercent, station.AppWidth);
+    m_windows.append(window.get());
+    return window;
+}
+
 Application::Application(Station &station)
     : m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
@@ -43,8 +53,11 @@ Application::Application(Station &station)
     m_fmComm->setMainWindow(m_fmMain.get());
     m_fmMacros = create<TfmMacros>(station);
     m_fmKeyboard = create<TfmKeyboard>(station);
-    m_fmSwitchConfig = create<TfmSwitchConfig>(station);
-    m_fmUniController = create<TfmUniController>(station);
+    m_switchConfig = std::make_unique<SwitchConfig>(station, *m_link, m_fmMain->dialogsProxy());
+    m_uniController = std::make_unique<UniController>(*m_link, m_fmMain->dialogsProxy());
+    m_fmMain->setForwardTargets({ m_switchConfig.get(), m_uniController.get() });
+    m_fmSwitchConfig = createConfig<TfmSwitchConfig>(station, *m_switchConfig);
+    m_fmUniController = createConfig<TfmUniController>(station, *m_uniController);
     m_fmAntennas = create<TfmAntennas>(station);
     m_fmRadios = create<TfmRadios>(station);
     m_fmRelayConfig = create<TfmRelayConfig>(station);
@@ -68,8 +81,9 @@ Application::Application(Station &station)
         m_fmSwitchConfig.get() });
     m_fmMain->setSetupMenu(m_fmMenu.get());
     // These open over the middle of the main window each time, wherever it has been moved.
-    for (QWidget *window : std::initializer_list<QWidget *> {
-             m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(), m_fmGetDevice.get() })
+    for (QWidget *window :
+        std::initializer_list<QWidget *> { m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(),
+            m_fmGetDevice.get(), m_fmSwitchConfig.get(), m_fmUniController.get() })
         CentreOnShow(window, m_fmMain.get());
     station.AppRunning = true;
 }

@@ -31,6 +31,8 @@ class TfmDevices;
 class TfmGetDevice;
 class TfmInput;
 class TfmPresent;
+class SwitchConfig;
+class UniController;
 
 class Application
 {
@@ -49,11 +51,16 @@ public:
 private:
     template <typename Window, typename... Links>
     std::unique_ptr<Window> create(Station &station, Links &...links);
+    template <typename Window, typename Model>
+    std::unique_ptr<Window> createConfig(const Station &station, Model &model);
 
     // The link goes after every window that uses it.
     std::unique_ptr<SerialTransport> m_transport;
     std::unique_ptr<IEventPump> m_eventPump;
     std::unique_ptr<DeviceLink> m_link;
+    // The configuration models outlive their windows.
+    std::unique_ptr<SwitchConfig> m_switchConfig;
+    std::unique_ptr<UniController> m_uniController;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;

@@ -5,6 +5,7 @@
 #include "station/looks.h"
 #include "station/types.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -52,6 +53,10 @@ public:
 
     // The dispatcher of every packet the link receives.
     IPacketReceiver &packetReceiver();
+    // The configuration models that see every packet after the dispatcher, in this order.
+    void setForwardTargets(const QList<IPacketReceiver *> &targets);
+    // The operator dialogs, usable by models made before the dialog windows exist.
+    IDialogs &dialogsProxy() { return *m_dialogsProxy; }
     // The device-presence window, repainted once per poll cycle.
     void setPresenceWindow(TfmPresent *window) { m_presence = window; }
 

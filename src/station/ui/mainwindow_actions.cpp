@@ -163,6 +163,11 @@ IPacketReceiver &TfmMain::packetReceiver()
     return *m_core;
 }
 
+void TfmMain::setForwardTargets(const QList<IPacketReceiver *> &targets)
+{
+    m_core->setForwardTargets(targets);
+}
+
 void TfmMain::createActions()
 {
     m_dialogsProxy = std::make_unique<DialogsProxy>(m_dialogs);
