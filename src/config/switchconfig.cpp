@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t LedColors[] = { ColorRed, ColorYellow, ColorCyan, ColorGreen };
 constexpr int LedOff = 0;
 constexpr int LedReading = 2;
 constexpr int LedAnswered = 3;
@@ -55,7 +54,7 @@ QString SwitchConfig::UnitText() const
 
 uint32_t SwitchConfig::LedColor() const
 {
-    return LedColors[LedState];
+    return LampStepColors[LedState];
 }
 
 void SwitchConfig::changed()

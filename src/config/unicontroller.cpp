@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint32_t StepColors[] = { ColorRed, ColorYellow, ColorCyan, ColorGreen };
-constexpr uint32_t LinkColors[] = { ColorRed, ColorYellow, ColorLinkUpdating, ColorGreen };
 constexpr int LedOff = 0;
 constexpr int LedAnswered = 3;
 
@@ -47,7 +45,7 @@ void UniController::changed()
 
 void UniController::SetLedState(int step)
 {
-    DeviceColor = StepColors[step];
+    DeviceColor = LampStepColors[step];
 }
 
 // --- unit and channels --------------------------------------------------------------------------
@@ -168,7 +166,7 @@ void UniController::ShowNetworkState(const TNetPacket &packet)
 {
     if (packet.Data.size() < LinkStateLength || packet.byte(0) > lsConnected)
         return;
-    LinkColor = LinkColors[packet.byte(0)];
+    LinkColor = LinkStateColors[packet.byte(0)];
     changed();
 }
 

@@ -19,8 +19,6 @@ constexpr bool IsTableUnit(int unit)
     return unit >= 1 && unit <= RadioCount;
 }
 
-constexpr uint32_t LinkColours[] = { ColorRed, ColorYellow, ColorLinkUpdating, ColorGreen };
-
 void MarkPresent(TDevicePresent &present, PerUnit<int32_t> &timeout, int index)
 {
     present[index] = true;
@@ -81,7 +79,7 @@ void StationCore::ShowLinkState(const TNetPacket &packet)
 {
     if (packet.Data.isEmpty() || packet.byte(0) > lsConnected)
         return;
-    m_view.SetLamp(MainLamp::Link, 0, LinkColours[packet.byte(0)]);
+    m_view.SetLamp(MainLamp::Link, 0, LinkStateColors[packet.byte(0)]);
 }
 
 void StationCore::HandleRadioBand(const TNetPacket &packet)

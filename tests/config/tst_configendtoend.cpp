@@ -36,7 +36,7 @@ template <typename Window> Window *WindowOf(Program &program)
 
 bool IsOrange(const QWidget &window, const QString &button)
 {
-    return child<PanelButton>(window, button)->gradient().Color1 == GradientOrange.Color1;
+    return child<PanelButton>(window, button)->gradient() == GradientOrange;
 }
 
 // Opens the setup menu from the main window, presses one of its buttons, runs the script in

@@ -1,5 +1,6 @@
 #include "config/switchconfig.h"
 #include "config/ui/switchconfigwindow.h"
+#include "controls.h"
 #include "fakedialogs.h"
 #include "layoutcheck.h"
 #include "link/commands.h"
@@ -30,12 +31,9 @@ struct WindowFixture
 
     template <typename T = QWidget> T *control(const QString &name)
     {
-        T *found = window.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return child<T>(window, name);
     }
-    void click(const QString &name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void click(const QString &name) { press(window, name); }
     void step(const QString &upDown, bool next)
     {
         QTest::mouseClick(control<UpDown>(upDown)->findChild<QToolButton *>(
@@ -72,11 +70,6 @@ struct WindowFixture
     SwitchConfig model { station, sender, dialogs };
     TfmSwitchConfig window { model, station.ScalePercent, station.AppWidth };
 };
-
-bool SameLook(TGradient a, TGradient b)
-{
-    return a.Color1 == b.Color1 && a.Color2 == b.Color2;
-}
 
 } // namespace
 
@@ -116,12 +109,12 @@ private slots:
         f.clickItem("lbRadio", 1);
         QCOMPARE(f.sender.sent.first(), RequestAdvancedEntryCommand(1, 2, 1));
         f.reply(CmdAdvancedEntryData, QByteArray::fromHex("0201") + "30000000");
-        QVERIFY(SameLook(f.gradientOf(3), GradientOrange));
+        QVERIFY(f.gradientOf(3) == GradientOrange);
         QVERIFY(f.control<QPlainTextEdit>("RxMemo")->toPlainText().contains(
             "Data received for 160 on Radio 2"));
         f.click("btnAntenna5");
-        QVERIFY(SameLook(f.gradientOf(3), GradientGrey));
-        QVERIFY(SameLook(f.gradientOf(5), GradientOrange));
+        QVERIFY(f.gradientOf(3) == GradientGrey);
+        QVERIFY(f.gradientOf(5) == GradientOrange);
         f.sender.sent.clear();
         f.click("btnSave");
         QCOMPARE(f.sender.sent,
@@ -161,7 +154,7 @@ private slots:
         f.dialogs.nameAnswers = { { mrOk, "Loop" } };
         QTest::mouseRelease(button, Qt::LeftButton);
         QCOMPARE(button->text(), QString("Loop"));
-        QVERIFY(SameLook(f.gradientOf(2), GradientGrey));
+        QVERIFY(f.gradientOf(2) == GradientGrey);
     }
 
     void timerRunsOnlyWhileShown()

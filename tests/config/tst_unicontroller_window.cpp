@@ -1,5 +1,6 @@
 #include "config/ui/unicontrollerwindow.h"
 #include "config/unicontroller.h"
+#include "controls.h"
 #include "fakedialogs.h"
 #include "layoutcheck.h"
 #include "link/commands.h"
@@ -28,12 +29,9 @@ struct WindowFixture
 
     template <typename T = QWidget> T *control(const QString &name)
     {
-        T *found = window.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return child<T>(window, name);
     }
-    void click(const QString &name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void click(const QString &name) { press(window, name); }
     void step(const QString &upDown, bool next)
     {
         QTest::mouseClick(control<UpDown>(upDown)->findChild<QToolButton *>(
@@ -93,8 +91,7 @@ private slots:
         f.click("btnChannel3");
         for (int c = 1; c <= ChannelCount; ++c)
             QCOMPARE(f.control(QStringLiteral("gbChannel%1").arg(c))->isVisible(), c == 3);
-        const TGradient look = f.control<PanelButton>("btnChannel3")->gradient();
-        QCOMPARE(look.Color1, GradientYellow.Color1);
+        QVERIFY(f.control<PanelButton>("btnChannel3")->gradient() == GradientYellow);
     }
 
     void editAndSave()

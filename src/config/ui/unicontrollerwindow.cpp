@@ -34,6 +34,9 @@ TfmUniController::TfmUniController(
 
     createControls();
     StyleGroupBox(gbUnitID, m_appWidth);
+    StyleButton(btnAddress, GradientGrey, m_appWidth);
+    for (int c = 1; c <= ChannelCount; ++c)
+        StyleButton(ChannelButtons[c], GradientGrey, m_appWidth);
     m_model.Changed = [this] { redraw(); };
     redraw();
 }
@@ -157,7 +160,6 @@ void TfmUniController::redraw()
     ledComm->setColor(m_model.LinkColor);
     ledSwitch->setColor(m_model.DeviceColor);
     btnAddress->setText(QString::number(m_model.ControllerUnit));
-    StyleButton(btnAddress, GradientGrey, m_appWidth);
     for (int c = 1; c <= ChannelCount; ++c)
         redrawChannel(c);
 }
@@ -165,7 +167,7 @@ void TfmUniController::redraw()
 void TfmUniController::redrawChannel(int c)
 {
     const bool shown = c == m_model.ShownChannel;
-    StyleButton(ChannelButtons[c], shown ? GradientYellow : GradientGrey, m_appWidth);
+    ChannelButtons[c]->setGradient(shown ? GradientYellow : GradientGrey);
     ChannelGroups[c]->setVisible(shown);
     const TChannel &channel = m_model.Channels[c];
     if (TypeLists[c]->currentRow() != channel.Type) {
