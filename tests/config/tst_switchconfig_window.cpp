@@ -23,10 +23,9 @@ namespace {
 struct WindowFixture
 {
     explicit WindowFixture(int appWidth = 1024, int scale = 100)
+        : window(model, scale, appWidth)
     {
         station.IniFileName = settings.path();
-        station.AppWidth = appWidth;
-        station.ScalePercent = scale;
     }
 
     template <typename T = QWidget> T *control(const QString &name)
@@ -68,7 +67,7 @@ struct WindowFixture
     RecordingSender sender;
     FakeDialogs dialogs;
     SwitchConfig model { station, sender, dialogs };
-    TfmSwitchConfig window { model, station.ScalePercent, station.AppWidth };
+    TfmSwitchConfig window;
 };
 
 } // namespace

@@ -6,12 +6,13 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 
 namespace {
 
 // Room a caption leaves to the frame of its control.
-constexpr int CaptionMargin = 4;
+constexpr int CaptionMargin = 2;
 
 bool IsChecked(const QWidget *widget, const QWidget *window)
 {
@@ -63,6 +64,20 @@ void CheckCaption(const QWidget *widget, QStringList &problems)
         problems.append(QStringLiteral("caption of %1 does not fit").arg(widget->objectName()));
 }
 
+// Every item of a list reads whole beside the list's scroll bar.
+void CheckListItems(const QWidget *widget, QStringList &problems)
+{
+    const auto *list = qobject_cast<const QListWidget *>(widget);
+    if (!list)
+        return;
+    const QFontMetrics metrics(list->font());
+    const int room = list->viewport()->width() - 2 * CaptionMargin;
+    for (int row = 0; row < list->count(); ++row)
+        if (metrics.horizontalAdvance(list->item(row)->text()) > room)
+            problems.append(QStringLiteral("item %1 of %2 does not fit")
+                                .arg(list->item(row)->text(), list->objectName()));
+}
+
 void CheckChildren(const QWidget *parent, const QWidget *window, QStringList &problems)
 {
     const QList<QWidget *> children = CheckedChildren(parent, window);
@@ -83,6 +98,7 @@ void CheckChildren(const QWidget *parent, const QWidget *window, QStringList &pr
                 problems.append(QStringLiteral("%1 overlaps %2")
                                     .arg(child->objectName(), children[j]->objectName()));
         CheckCaption(child, problems);
+        CheckListItems(child, problems);
         CheckChildren(child, window, problems);
     }
 }

@@ -81,56 +81,56 @@ TfmSwitchConfig::~TfmSwitchConfig()
 void TfmSwitchConfig::createControls()
 {
     gbAddress
-        = addGroup(QStringLiteral("Switch ID"), QStringLiteral("gbAddress"), { 10, 8, 150, 150 });
+        = addGroup(QStringLiteral("Switch ID"), QStringLiteral("gbAddress"), { 10, 8, 126, 150 });
     ledSwitch = new Lamp(QStringLiteral("Switch"), gbAddress);
     ledSwitch->setObjectName(QStringLiteral("ledSwitch"));
-    place(ledSwitch, 12, 30, 126, 40);
+    place(ledSwitch, 10, 30, 106, 40);
     edUnitId = new QLineEdit(gbAddress);
     edUnitId->setObjectName(QStringLiteral("edUnitId"));
     edUnitId->setReadOnly(true);
     edUnitId->setAlignment(Qt::AlignCenter);
-    place(edUnitId, 12, 90, 60, 40);
-    udUnitId = addUpDown(gbAddress, QStringLiteral("udUnitId"), Qt::Horizontal, { 78, 90, 60, 40 });
+    place(edUnitId, 10, 90, 52, 40);
+    udUnitId = addUpDown(gbAddress, QStringLiteral("udUnitId"), Qt::Horizontal, { 66, 90, 50, 40 });
     connect(udUnitId, &UpDown::nextClicked, this,
         [this] { Guarded([this] { m_model.udUnitIdClick(TStep::Up); }); });
     connect(udUnitId, &UpDown::previousClicked, this,
         [this] { Guarded([this] { m_model.udUnitIdClick(TStep::Down); }); });
 
-    gbRadio = addGroup(QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 170, 8, 130, 150 });
+    gbRadio = addGroup(QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 146, 8, 146, 150 });
     lbRadio = addList(gbRadio, QStringLiteral("lbRadio"),
         { QStringLiteral("Radio 1"), QStringLiteral("Radio 2"), QStringLiteral("Radio 3"),
-            QStringLiteral("Radio 4") });
+            QStringLiteral("Radio 4") },
+        104);
     connect(lbRadio, &QListWidget::itemSelectionChanged, this,
         [this] { Guarded([this] { m_model.lbRadioSelectionChange(SelectedRow(lbRadio)); }); });
-    udRadio = addUpDown(gbRadio, QStringLiteral("udRadio"), Qt::Vertical, { 98, 26, 24, 114 });
+    udRadio = addUpDown(gbRadio, QStringLiteral("udRadio"), Qt::Vertical, { 116, 26, 24, 114 });
     connect(udRadio, &UpDown::nextClicked, this,
         [this] { Guarded([this] { m_model.udRadioClick(TStep::Up); }); });
     connect(udRadio, &UpDown::previousClicked, this,
         [this] { Guarded([this] { m_model.udRadioClick(TStep::Down); }); });
 
     gbBand
-        = addGroup(QStringLiteral("Band/Segment"), QStringLiteral("gbBand"), { 310, 8, 130, 150 });
+        = addGroup(QStringLiteral("Band/Segment"), QStringLiteral("gbBand"), { 302, 8, 160, 150 });
     QStringList bands;
     for (int b = 1; b <= BandCount; ++b)
         bands.append(BandNames[b]);
-    lbBands = addList(gbBand, QStringLiteral("lbBands"), bands);
+    lbBands = addList(gbBand, QStringLiteral("lbBands"), bands, 118);
     connect(lbBands, &QListWidget::itemSelectionChanged, this,
         [this] { Guarded([this] { m_model.lbBandsSelectionChange(SelectedRow(lbBands)); }); });
     connect(lbBands, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         Guarded([this, item] { m_model.lbBandsClick(lbBands->row(item)); });
     });
-    udBands = addUpDown(gbBand, QStringLiteral("udBands"), Qt::Vertical, { 98, 26, 24, 114 });
+    udBands = addUpDown(gbBand, QStringLiteral("udBands"), Qt::Vertical, { 130, 26, 24, 114 });
     connect(udBands, &UpDown::nextClicked, this,
         [this] { Guarded([this] { m_model.udBandsClick(TStep::Up); }); });
     connect(udBands, &UpDown::previousClicked, this,
         [this] { Guarded([this] { m_model.udBandsClick(TStep::Down); }); });
 
-    gbMacro = addGroup(QStringLiteral("Macro"), QStringLiteral("gbMacro"), { 450, 8, 180, 150 });
-    lbMacros = addList(gbMacro, QStringLiteral("lbMacros"), {});
-    place(lbMacros, 8, 26, 134, 114);
+    gbMacro = addGroup(QStringLiteral("Macro"), QStringLiteral("gbMacro"), { 472, 8, 160, 150 });
+    lbMacros = addList(gbMacro, QStringLiteral("lbMacros"), {}, 118);
     connect(lbMacros, &QListWidget::itemSelectionChanged, this,
         [this] { Guarded([this] { m_model.lbMacrosClick(SelectedRow(lbMacros)); }); });
-    udMacros = addUpDown(gbMacro, QStringLiteral("udMacros"), Qt::Vertical, { 148, 26, 24, 114 });
+    udMacros = addUpDown(gbMacro, QStringLiteral("udMacros"), Qt::Vertical, { 130, 26, 24, 114 });
     connect(udMacros, &UpDown::nextClicked, this,
         [this] { Guarded([this] { m_model.udMacrosClick(TStep::Up); }); });
     connect(udMacros, &UpDown::previousClicked, this,
@@ -194,13 +194,14 @@ QGroupBox *TfmSwitchConfig::addGroup(
 }
 
 QListWidget *TfmSwitchConfig::addList(
-    QGroupBox *group, const QString &name, const QStringList &items)
+    QGroupBox *group, const QString &name, const QStringList &items, int width)
 {
     auto *list = new QListWidget(group);
     list->setObjectName(name);
     list->addItems(items);
     list->setCurrentRow(0);
-    place(list, 8, 26, 84, 114);
+    place(list, 8, 26, width, 114);
+    StyleFontSmall(list, m_appWidth);
     return list;
 }
 

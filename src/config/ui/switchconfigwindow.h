@@ -39,7 +39,8 @@ protected:
 private:
     void createControls();
     QGroupBox *addGroup(const QString &caption, const QString &name, const QRect &designPlace);
-    QListWidget *addList(QGroupBox *group, const QString &name, const QStringList &items);
+    QListWidget *addList(
+        QGroupBox *group, const QString &name, const QStringList &items, int width);
     UpDown *addUpDown(QWidget *parent, const QString &name, Qt::Orientation orientation,
         const QRect &designPlace);
     PanelButton *addButton(

@@ -103,7 +103,8 @@ void TfmUniController::createChannel(int c)
     list->setObjectName(QStringLiteral("lbController") + number);
     for (const QString &name : ChannelTypeNames)
         list->addItem(name);
-    place(list, 10, 28, 200, 140);
+    place(list, 10, 28, 250, 140);
+    StyleFontSmall(list, m_appWidth);
     connect(list, &QListWidget::currentRowChanged, this, [this, c](int row) {
         Guarded([this, c, row] { m_model.lbControllerSelectionChange(c, row); });
     });
@@ -113,7 +114,7 @@ void TfmUniController::createChannel(int c)
 
     auto *typeStep = new UpDown(Qt::Vertical, group);
     typeStep->setObjectName(QStringLiteral("udController") + number);
-    place(typeStep, 216, 28, 26, 140);
+    place(typeStep, 264, 28, 26, 140);
     connect(typeStep, &UpDown::nextClicked, this,
         [this, c] { Guarded([this, c] { m_model.udControllerClick(c, TStep::Up); }); });
     connect(typeStep, &UpDown::previousClicked, this,
@@ -121,7 +122,7 @@ void TfmUniController::createChannel(int c)
 
     auto *unitGroup = new QGroupBox(QStringLiteral("Unit #"), group);
     unitGroup->setObjectName(QStringLiteral("gbAddr") + number);
-    place(unitGroup, 256, 28, 210, 96);
+    place(unitGroup, 304, 28, 204, 96);
     UnitGroups[c] = unitGroup;
     auto *unit = new QSpinBox(unitGroup);
     unit->setObjectName(QStringLiteral("edAddr") + number);
