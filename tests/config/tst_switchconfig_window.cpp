@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+Q_DECLARE_METATYPE(DeviceCommand)
+
 namespace {
 
 struct WindowFixture
@@ -48,6 +50,15 @@ struct WindowFixture
     void reply(uint8_t cmd, const QByteArray &data)
     {
         model.HandlePacket(TNetPacket { cmd, 0, model.DeviceAddress(), 0, data });
+    }
+    // What the operator's actions sent; the timer's keep-alives go out whenever it ticks.
+    QList<DeviceCommand> commands() const
+    {
+        QList<DeviceCommand> found;
+        for (const DeviceCommand &command : sender.sent)
+            if (command.Cmd != CmdKeepAlive)
+                found.append(command);
+        return found;
     }
     TGradient gradientOf(int antenna)
     {
@@ -106,7 +117,7 @@ private slots:
         QVERIFY(f.control("gbRadio")->isVisible());
         QVERIFY(f.control("gbMacro")->isVisible());
         f.clickItem("lbRadio", 1);
-        QCOMPARE(f.sender.sent.first(), RequestAdvancedEntryCommand(1, 2, 1));
+        QCOMPARE(f.commands().first(), RequestAdvancedEntryCommand(1, 2, 1));
         f.reply(CmdAdvancedEntryData, QByteArray::fromHex("0201") + "30000000");
         QVERIFY(f.gradientOf(3) == GradientOrange);
         QVERIFY(f.control<QPlainTextEdit>("RxMemo")->toPlainText().contains(
@@ -116,8 +127,41 @@ private slots:
         QVERIFY(f.gradientOf(5) == GradientOrange);
         f.sender.sent.clear();
         f.click("btnSave");
-        QCOMPARE(f.sender.sent,
+        QCOMPARE(f.commands(),
             QList<DeviceCommand> { AdvancedEntryCommand(1, 2, 1, { 5, 0, 0, 0, 0, 0, 0, 0 }) });
+    }
+
+    void buttonsAskAndSend_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<DeviceCommand>>("sent");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("Defaults, Yes")
+            << "btnDefaults" << int(mrYes)
+            << QList<DeviceCommand> { LoadDefaultsCommand(SwitchBase, 1) }
+            << "Setting defaults.....";
+        QTest::newRow("Defaults, No") << "btnDefaults" << int(mrNo) << QList<DeviceCommand>() << "";
+        QTest::newRow("Reload") << "btnReload" << int(mrNo)
+                                << QList<DeviceCommand> { RequestAdvancedEntryCommand(1, 1, 1) }
+                                << "";
+        QTest::newRow("Clear Macros, Yes")
+            << "btnClearMacros" << int(mrYes) << QList<DeviceCommand>() << "";
+    }
+    void buttonsAskAndSend()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QFETCH(QList<DeviceCommand>, sent);
+        QFETCH(QString, memo);
+        WindowFixture f;
+        f.open(cmAdvanced);
+        f.click("btnAntenna6");
+        f.dialogs.askAnswers = { answer };
+        f.click(button);
+        QCOMPARE(f.commands(), sent);
+        QCOMPARE(f.control<QPlainTextEdit>("RxMemo")->toPlainText(), memo);
+        QCOMPARE(f.gradientOf(6) == GradientOrange, button != "btnClearMacros");
     }
 
     void basicHidesRadioAndMacro()
@@ -184,7 +228,7 @@ private slots:
             f.click("btnClose");
         QCOMPARE(f.window.result(), int(mrClose));
         QVERIFY(!f.window.isVisible());
-        QVERIFY(f.sender.sent.isEmpty());
+        QVERIFY(f.commands().isEmpty());
     }
 };
 
