@@ -12,6 +12,7 @@
 #include "station/ui/notifierwindow.h"
 #include "unicontrollerdevice.h"
 #include "whenshown.h"
+#include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 
 #include <QLabel>
@@ -124,6 +125,9 @@ private slots:
         Attach(*m_sim, controller);
         auto *notifier = WindowOf<TfmNotifier>(program);
         bool noticeShown = false;
+        // The link's state reaches the hidden window too.
+        auto *linkLamp = child<Lamp>(*WindowOf<TfmUniController>(program), "ledComm");
+        QTRY_COMPARE_WITH_TIMEOUT(linkLamp->color(), ColorGreen, ReplyWaitMs);
 
         ThroughSetupMenu<TfmUniController>(
             program, "btnUniController", "btnCancel", [&](TfmUniController &window) {
