@@ -4,6 +4,7 @@
 #include "config/macroeditor.h"
 #include "config/radiosetup.h"
 #include "config/relayconfig.h"
+#include "config/switchconfig.h"
 #include "config/targetdevices.h"
 #include "config/ui/antennaswindow.h"
 #include "config/ui/deviceswindow.h"
@@ -13,17 +14,18 @@
 #include "config/ui/relayconfigwindow.h"
 #include "config/ui/switchconfigwindow.h"
 #include "config/ui/unicontrollerwindow.h"
+#include "config/unicontroller.h"
 #include "link/devicelink.h"
 #include "link/eventpump.h"
 #include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
 #include "settings/inifile.h"
+#include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 #include "station/stationsettings.h"
 #include "station/ui/confirmwindow.h"
-#include "station/dialogs.h"
 #include "station/ui/dialogs.h"
 #include "station/ui/errorwindow.h"
 #include "station/ui/inputwindow.h"
@@ -94,6 +96,8 @@ void Application::createModels()
     m_targetDevices = std::make_unique<TargetDevices>(station, *m_lateDialogs);
     m_devicePicker = std::make_unique<DevicePicker>();
     m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_lateDialogs);
+    m_switchConfig = std::make_unique<SwitchConfig>(station, *m_link, *m_lateDialogs);
+    m_uniController = std::make_unique<UniController>(*m_link, *m_lateDialogs);
 }
 
 void Application::createWindows()
@@ -106,8 +110,8 @@ void Application::createWindows()
     m_fmComm->setMainWindow(m_fmMain.get());
     m_fmMacros = create<TfmMacros>(*m_macroEditor, scale, width);
     m_fmKeyboard = create<TfmKeyboard>(station);
-    m_fmSwitchConfig = create<TfmSwitchConfig>(station);
-    m_fmUniController = create<TfmUniController>(station);
+    m_fmSwitchConfig = create<TfmSwitchConfig>(*m_switchConfig, scale, width);
+    m_fmUniController = create<TfmUniController>(*m_uniController, scale, width);
     m_fmAntennas = create<TfmAntennas>(*m_defaultAntennas, scale, width);
     m_fmRadios = create<TfmRadios>(*m_radioSetup, scale, width);
     m_fmRelayConfig = create<TfmRelayConfig>(*m_relayConfig, scale, width);
@@ -130,14 +134,15 @@ void Application::createWindows()
         m_fmSwitchConfig.get() });
     m_fmMain->setSetupMenu(m_fmMenu.get());
     // These open over the middle of the main window each time, wherever it has been moved.
-    for (QWidget *window : std::initializer_list<QWidget *> {
-             m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(), m_fmGetDevice.get() })
+    for (QWidget *window :
+        std::initializer_list<QWidget *> { m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(),
+            m_fmGetDevice.get(), m_fmSwitchConfig.get(), m_fmUniController.get() })
         CentreOnShow(window, m_fmMain.get());
 }
 
 QList<IPacketReceiver *> Application::deviceModels() const
 {
-    return { m_relayConfig.get() };
+    return { m_relayConfig.get(), m_switchConfig.get(), m_uniController.get() };
 }
 
 // exit(), not quit(): quit() first asks every window to close, and a window that refuses

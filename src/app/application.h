@@ -25,6 +25,8 @@ class DefaultAntennaSetup;
 class TargetDevices;
 class DevicePicker;
 class RelayConfig;
+class SwitchConfig;
+class UniController;
 class SerialTransport;
 class StationCore;
 class QWidget;
@@ -88,6 +90,8 @@ private:
     std::unique_ptr<TargetDevices> m_targetDevices;
     std::unique_ptr<DevicePicker> m_devicePicker;
     std::unique_ptr<RelayConfig> m_relayConfig;
+    std::unique_ptr<SwitchConfig> m_switchConfig;
+    std::unique_ptr<UniController> m_uniController;
     QList<QWidget *> m_windows;
     std::unique_ptr<TfmMain> m_fmMain;
     std::unique_ptr<TfmComm> m_fmComm;

@@ -1,7 +1,7 @@
 #include "config/defaultantennas.h"
 
-#include "station/dialogs.h"
 #include "settings/inifile.h"
+#include "station/dialogs.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
 

@@ -1,8 +1,8 @@
 #include "config/macroeditor.h"
 
 #include "config/macrotable.h"
-#include "station/dialogs.h"
 #include "settings/inifile.h"
+#include "station/dialogs.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
 

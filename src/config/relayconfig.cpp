@@ -2,8 +2,8 @@
 
 #include "config/macrotable.h"
 #include "link/commands.h"
-#include "station/dialogs.h"
 #include "settings/inifile.h"
+#include "station/dialogs.h"
 #include "station/looks.h"
 #include "station/settingskeys.h"
 #include "station/station.h"

@@ -1,7 +1,7 @@
 #include "config/targetdevices.h"
 
-#include "station/dialogs.h"
 #include "settings/inifile.h"
+#include "station/dialogs.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
 

@@ -13,8 +13,6 @@ namespace {
 constexpr uint8_t SkipRadio12 = 0xEE;
 constexpr uint8_t SkipRadio34 = 0xFF;
 
-constexpr uint32_t LinkColours[] = { ColorRed, ColorYellow, ColorLinkUpdating, ColorGreen };
-
 void MarkPresent(TDevicePresent &present, PerUnit<int32_t> &timeout, int index)
 {
     present[index] = true;
@@ -76,7 +74,7 @@ void StationCore::ShowLinkState(const TNetPacket &packet)
 {
     if (packet.Data.size() < LinkStateLength || packet.byte(0) > lsConnected)
         return;
-    m_view.SetLamp(MainLamp::Link, 0, LinkColours[packet.byte(0)]);
+    m_view.SetLamp(MainLamp::Link, 0, LinkStateColors[packet.byte(0)]);
 }
 
 void StationCore::HandleRadioBand(const TNetPacket &packet)

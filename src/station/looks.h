@@ -36,3 +36,8 @@ inline constexpr uint32_t ColorCyan = 0xFFFF00;
 inline constexpr uint32_t ColorLampOff = 0x808080;
 inline constexpr uint32_t ColorWindow = 0x333333;
 inline constexpr uint32_t ColorCream = 0xF0FBFF; // the text of the dark windows
+
+// The link lamps by link state, and the device lamps of the configuration windows by step.
+inline constexpr uint32_t LinkStateColors[]
+    = { ColorRed, ColorYellow, ColorLinkUpdating, ColorGreen };
+inline constexpr uint32_t LampStepColors[] = { ColorRed, ColorYellow, ColorCyan, ColorGreen };

@@ -2,8 +2,8 @@
 
 #include "config/defaultantennas.h"
 #include "fakedialogs.h"
-#include "settingsfixture.h"
 #include "settings/inifile.h"
+#include "settingsfixture.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
 

@@ -6,8 +6,8 @@
 #include "fakedialogs.h"
 #include "layoutcheck.h"
 #include "listcontrols.h"
-#include "settingsfixture.h"
 #include "settings/inifile.h"
+#include "settingsfixture.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
 

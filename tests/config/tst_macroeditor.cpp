@@ -4,8 +4,8 @@
 #include "config/macroeditor.h"
 #include "config/macrotable.h"
 #include "fakedialogs.h"
-#include "settingsfixture.h"
 #include "settings/inifile.h"
+#include "settingsfixture.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
 

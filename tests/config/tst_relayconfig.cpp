@@ -5,8 +5,8 @@
 #include "fakedialogs.h"
 #include "link/commands.h"
 #include "recordingsender.h"
-#include "settingsfixture.h"
 #include "settings/inifile.h"
+#include "settingsfixture.h"
 #include "station/station.h"
 
 #include <QTest>

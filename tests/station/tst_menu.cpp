@@ -1,3 +1,4 @@
+#include "config/switchconfig.h"
 #include "config/ui/switchconfigwindow.h"
 #include "controls.h"
 #include "fakedialogs.h"
@@ -331,7 +332,11 @@ void TestMenu::buttonsOpenTheirWindows()
     for (const char *name :
         { "radios", "macros", "present", "devices", "antennas", "relayConfig", "uniController" })
         windows[name] = std::make_unique<QDialog>();
-    TfmSwitchConfig switchConfig(fixture.station);
+    RecordingSender sender;
+    FakeDialogs switchDialogs;
+    SwitchConfig switchModel(fixture.station, sender, switchDialogs);
+    TfmSwitchConfig switchConfig(
+        switchModel, fixture.station.ScalePercent, fixture.station.AppWidth);
     switchConfig.SetConfigMode(configMode == cmBasic ? cmAdvanced : cmBasic);
     fixture.menu.setWindows({ nullptr, windows["radios"].get(), windows["macros"].get(),
         windows["present"].get(), windows["devices"].get(), windows["antennas"].get(),
@@ -355,8 +360,12 @@ void TestMenu::buttonsOpenTheirWindows()
 
     QCOMPARE(opened, window);
     QVERIFY(!expected->isVisible());
-    if (configMode >= 0)
+    if (configMode >= 0) {
         QCOMPARE(int(switchConfig.configMode()), configMode);
+        const uint8_t read = configMode == cmBasic ? 0x0A : 0x0B;
+        QVERIFY(std::any_of(sender.sent.begin(), sender.sent.end(),
+            [read](const DeviceCommand &command) { return command.Cmd == read; }));
+    }
     QVERIFY(fixture.menu.isVisible());
 }
 

@@ -3,8 +3,8 @@
 // written keeps its bytes, and a file that could be read only in part is copied first.
 
 #include "corefixture.h"
-#include "settingsfixture.h"
 #include "settings/inifile.h"
+#include "settingsfixture.h"
 
 #include <QDir>
 #include <QFile>

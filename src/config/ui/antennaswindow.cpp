@@ -78,7 +78,7 @@ TfmAntennas::TfmAntennas(
 }
 
 void TfmAntennas::connectSteps(
-    const UpDown &upDown, QListWidget *list, const std::function<void(int)> &handler)
+    const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler)
 {
     connect(upDown.first, &QToolButton::clicked, this,
         [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Up)); }); });

@@ -26,16 +26,16 @@ private:
     template <typename Action> void act(Action &&action);
     // A list's up-down: the list steps, then the handler runs on its new selection.
     void connectSteps(
-        const UpDown &upDown, QListWidget *list, const std::function<void(int)> &handler);
+        const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
 
     DefaultAntennaSetup &m_setup;
     QGroupBox *GroupBox1 = nullptr;
     QListWidget *lbBands = nullptr;
-    UpDown udBand;
+    ArrowPair udBand;
     QGroupBox *GroupBox2 = nullptr;
     QListWidget *lbAntennas = nullptr;
-    UpDown udAntenna;
+    ArrowPair udAntenna;
     PanelButton *btnLoad = nullptr;
     PanelButton *btnSave = nullptr;
     PanelButton *btnDefaults = nullptr;

@@ -51,7 +51,7 @@ TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth,
         box->setRange(DevicePicker::LowestNumber, DevicePicker::HighestNumber);
         connect(box, &QSpinBox::valueChanged, this,
             [this, set](int value) { act([&] { set(value); }); });
-        const UpDown upDown = AddUpDown(
+        const ArrowPair upDown = AddUpDown(
             *this, group, QStringLiteral("ud") + name, { 110, 36, 100, 44 }, Qt::Horizontal);
         connect(
             upDown.first, &QToolButton::clicked, this, [this, step] { act([&] { step(false); }); });

@@ -110,7 +110,7 @@ void TfmMacros::createControls(int appWidth)
     connect(btnCancel, &QPushButton::clicked, this, &TfmMacros::reject);
 }
 
-QListWidget *TfmMacros::addListGroup(QGroupBox *group, const QString &listName, UpDown *step)
+QListWidget *TfmMacros::addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step)
 {
     QListWidget *list = AddList(*this, group, listName, ListInGroup);
     *step = AddUpDown(
@@ -142,7 +142,7 @@ TfmMacros::ControllerControls TfmMacros::addController(int which, int top, int a
 }
 
 void TfmMacros::connectSteps(
-    const UpDown &upDown, QListWidget *list, const std::function<void(int)> &handler)
+    const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler)
 {
     connect(upDown.first, &QToolButton::clicked, this,
         [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Up)); }); });

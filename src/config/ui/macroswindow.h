@@ -28,18 +28,18 @@ private:
     {
         QGroupBox *group = nullptr;
         QListWidget *types = nullptr;
-        UpDown typeStep;
+        ArrowPair typeStep;
         QGroupBox *unitGroup = nullptr;
         QSpinBox *unit = nullptr;
-        UpDown unitStep;
+        ArrowPair unitStep;
     };
     void createControls(int appWidth);
     ControllerControls addController(int which, int top, int appWidth);
-    QListWidget *addListGroup(QGroupBox *group, const QString &listName, UpDown *step);
+    QListWidget *addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step);
     template <typename Action> void act(Action &&action);
     // A list's up-down: the list steps, then the handler runs on its new selection.
     void connectSteps(
-        const UpDown &upDown, QListWidget *list, const std::function<void(int)> &handler);
+        const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
     void redrawController(const ControllerControls &c, int index, int unit, int limit);
 
@@ -49,13 +49,13 @@ private:
     QLabel *Label2 = nullptr;
     QGroupBox *gbBands = nullptr;
     QListWidget *lbBands = nullptr;
-    UpDown udBand;
+    ArrowPair udBand;
     QGroupBox *gbAntennas = nullptr;
     QListWidget *lbAntennas = nullptr;
-    UpDown udAntennas;
+    ArrowPair udAntennas;
     QGroupBox *gbMacros = nullptr;
     QListWidget *lbMacros = nullptr;
-    UpDown udMacros;
+    ArrowPair udMacros;
     ControllerControls controller1;
     ControllerControls controller2;
     QPushButton *btnSave = nullptr;

@@ -64,11 +64,11 @@ QListWidget *AddList(
     return placed(window, new QListWidget(parent), name, design);
 }
 
-UpDown AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
+ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
     const QRect &design, Qt::Orientation orientation)
 {
     const bool vertical = orientation == Qt::Vertical;
-    UpDown upDown { arrowButton(parent, vertical ? Qt::UpArrow : Qt::LeftArrow),
+    ArrowPair upDown { arrowButton(parent, vertical ? Qt::UpArrow : Qt::LeftArrow),
         arrowButton(parent, vertical ? Qt::DownArrow : Qt::RightArrow) };
     if (vertical) {
         const int half = design.height() / 2;

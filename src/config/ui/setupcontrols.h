@@ -21,7 +21,7 @@ class QToolButton;
 class QWidget;
 
 // The two buttons of an up-down: first is the upper (or left) one, second the lower (right).
-struct UpDown
+struct ArrowPair
 {
     QToolButton *first = nullptr;
     QToolButton *second = nullptr;
@@ -34,7 +34,7 @@ QLabel *AddLabel(const DesignWindow &window, QWidget *parent, const QString &cap
 QListWidget *AddList(
     const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design);
 // A vertical up-down splits its rectangle top and bottom, a horizontal one left and right.
-UpDown AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
+ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
     const QRect &design, Qt::Orientation orientation);
 PanelButton *AddPanelButton(const DesignWindow &window, QWidget *parent, const QString &caption,
     const QString &name, const QRect &design);

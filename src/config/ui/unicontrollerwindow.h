@@ -1,15 +1,52 @@
 #pragma once
 
+#include "config/unicontroller.h"
 #include "widgets/designwindow.h"
 
-struct Station;
+#include <array>
 
+class Lamp;
+class PanelButton;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class UpDown;
+
+// The universal-controller configuration window: draws its model and hands it every operator
+// event. Nothing is sent when it is shown; the operator presses Load.
 class TfmUniController : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit TfmUniController(Station &station, QWidget *parent = nullptr);
+    TfmUniController(
+        UniController &model, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    ~TfmUniController() override;
+
+    // Close, Escape and the title bar all end the window with mrClose; nothing is sent.
+    void reject() override;
 
 private:
-    Station &m_station;
+    void createControls();
+    void createChannel(int channel);
+    PanelButton *addButton(
+        QWidget *parent, const QString &caption, const QString &name, const QRect &designPlace);
+    void redraw();
+    void redrawChannel(int channel);
+
+    UniController &m_model;
+    int m_appWidth;
+
+    QGroupBox *gbUnitID = nullptr;
+    Lamp *ledComm = nullptr;
+    Lamp *ledSwitch = nullptr;
+    PanelButton *btnAddress = nullptr;
+    std::array<PanelButton *, ChannelCount + 1> ChannelButtons {};
+    std::array<QGroupBox *, ChannelCount + 1> ChannelGroups {};
+    std::array<QListWidget *, ChannelCount + 1> TypeLists {};
+    std::array<QGroupBox *, ChannelCount + 1> UnitGroups {};
+    std::array<QSpinBox *, ChannelCount + 1> UnitEdits {};
+    QPushButton *btnLoad = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnCancel = nullptr;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+// The arrows of an up-down button as a model sees them. Beside a list, Up moves the selection
+// toward the first item; on a horizontal number, Up is the right arrow and raises the number.
+
+enum class TStep { Up, Down };
+
+// The list index after one step in a list of count items, stopping at both ends; from no
+// selection (-1), Down selects the first item.
+inline int StepIndex(int index, int count, TStep step)
+{
+    if (step == TStep::Up)
+        return index > 0 ? index - 1 : index;
+    return index < count - 1 ? index + 1 : index;
+}
