@@ -1,6 +1,7 @@
 #include "widgets/panelbutton.h"
 
 #include "widgets/colors.h"
+#include "widgets/framepacer.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,7 +20,7 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
 
 void PanelButton::restyle()
 {
-    update();
+    FramePacer::requestRepaint(this);
 }
 
 void PanelButton::setGradient(const TGradient &gradient)
