@@ -175,6 +175,8 @@ void TfmMain::createActions()
     m_core->RadioTap(1);
 
     auto *timer = new QTimer(this);
+    // A coarse timer lets each 60 ms tick run up to 5 % late, and every count of ticks with it.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this] { Guarded([this] { m_core->Timer1Timer(); }); });
     timer->start(MainTickMs);
 }
