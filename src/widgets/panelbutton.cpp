@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
@@ -76,11 +78,45 @@ QSize PanelButton::sizeHint() const
     return { 80, 40 };
 }
 
+// A button is drawn once per look and size, then copied: most buttons take only a few looks,
+// and laying out the caption and filling the rounded outline cost far more than the copy.
 void PanelButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = lookKey(ratio);
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        paintLook(painter);
+        painter.end();
+        QPixmapCache::insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, look);
+}
 
+QString PanelButton::lookKey(qreal ratio) const
+{
+    return QStringLiteral("PanelButton %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
+        .arg(width())
+        .arg(height())
+        .arg(ratio)
+        .arg(m_gradient.Color1)
+        .arg(m_gradient.Color2)
+        .arg(m_captionPixels)
+        .arg(m_captionBold)
+        .arg(m_radius)
+        .arg(m_borderWidth)
+        .arg(m_textColor.rgba())
+        .arg(int(isDown()) + 2 * int(isEnabled()))
+        .arg(font().key(), text());
+}
+
+void PanelButton::paintLook(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
     const QColor edge = ToQColor(m_gradient.Color2);
     const QColor middle = ToQColor(m_gradient.Color1);
     QLinearGradient shade(0, 0, 0, height());

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 class PanelButton : public QAbstractButton
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ protected:
 
 private:
     void restyle();
+    // What decides the button's pixels, as the key of its drawing in the pixmap cache.
+    QString lookKey(qreal ratio) const;
+    void paintLook(QPainter &painter) const;
 
     TGradient m_gradient = GradientGrey;
     int m_tag = 0;
