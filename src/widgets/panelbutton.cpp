@@ -6,8 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPixmapCache>
+
+#include <algorithm>
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
@@ -78,40 +78,36 @@ QSize PanelButton::sizeHint() const
     return { 80, 40 };
 }
 
-// A button is drawn once per look and size, then copied: most buttons take only a few looks,
-// and laying out the caption and filling the rounded outline cost far more than the copy.
+// A button is drawn once per look and copied at later paints: laying out the caption and
+// filling the rounded outline cost far more than the copy. A button that flips between two
+// looks, as a lamp-like selection does, keeps both.
 void PanelButton::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QString key = lookKey(ratio);
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QPainter painter(&look);
-        paintLook(painter);
-        painter.end();
-        QPixmapCache::insert(key, look);
+    const TPaintedLook look = currentLook();
+    auto drawn = std::find_if(
+        m_drawn.begin(), m_drawn.end(), [&look](const auto &entry) { return entry.first == look; });
+    if (drawn == m_drawn.end()) {
+        std::rotate(m_drawn.rbegin(), m_drawn.rbegin() + 1, m_drawn.rend());
+        drawn = m_drawn.begin();
+        *drawn = { look, drawLook(look.ratio) };
     }
-    QPainter(this).drawPixmap(0, 0, look);
+    QPainter(this).drawPixmap(0, 0, drawn->second);
 }
 
-QString PanelButton::lookKey(qreal ratio) const
+TPaintedLook PanelButton::currentLook() const
 {
-    return QStringLiteral("PanelButton %1x%2@%3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
-        .arg(width())
-        .arg(height())
-        .arg(ratio)
-        .arg(m_gradient.Color1)
-        .arg(m_gradient.Color2)
-        .arg(m_captionPixels)
-        .arg(m_captionBold)
-        .arg(m_radius)
-        .arg(m_borderWidth)
-        .arg(m_textColor.rgba())
-        .arg(int(isDown()) + 2 * int(isEnabled()))
-        .arg(font().key(), text());
+    return { size(), devicePixelRatioF(), m_gradient, m_captionPixels, m_captionBold, m_radius,
+        m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text() };
+}
+
+QPixmap PanelButton::drawLook(qreal ratio) const
+{
+    QPixmap drawing(size() * ratio);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    paintLook(painter);
+    return drawing;
 }
 
 void PanelButton::paintLook(QPainter &painter) const

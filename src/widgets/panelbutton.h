@@ -6,8 +6,30 @@
 #include "station/looks.h"
 
 #include <QAbstractButton>
+#include <QPixmap>
+
+#include <array>
+#include <utility>
 
 class QPainter;
+
+// Everything that decides a button's pixels.
+struct TPaintedLook
+{
+    QSize size;
+    qreal ratio = 1;
+    TGradient gradient = GradientGrey;
+    int captionPixels = 0;
+    bool captionBold = false;
+    int radius = 0;
+    int borderWidth = 0;
+    QColor textColor;
+    bool down = false;
+    bool enabled = true;
+    QFont font;
+    QString caption;
+    bool operator==(const TPaintedLook &) const = default;
+};
 
 class PanelButton : public QAbstractButton
 {
@@ -39,8 +61,8 @@ protected:
 
 private:
     void restyle();
-    // What decides the button's pixels, as the key of its drawing in the pixmap cache.
-    QString lookKey(qreal ratio) const;
+    TPaintedLook currentLook() const;
+    QPixmap drawLook(qreal ratio) const;
     void paintLook(QPainter &painter) const;
 
     TGradient m_gradient = GradientGrey;
@@ -50,4 +72,5 @@ private:
     int m_radius = 5;
     int m_borderWidth = 1;
     QColor m_textColor = Qt::black;
+    std::array<std::pair<TPaintedLook, QPixmap>, 2> m_drawn;
 };
