@@ -2,6 +2,7 @@
 // 57600-baud line, against a bare Qt program reading the same line. Two loads: reports that
 // repeat the station's switch, relay and band state, and reports that change it every time.
 
+#include "benchstation.h"
 #include "childprogram.h"
 #include "deviceframes.h"
 #include "devicesimulator.h"
@@ -22,16 +23,6 @@ constexpr int WarmUpMs = 3000;
 constexpr int LN8Unit = 1;
 
 enum class Load { RepeatedState, ChangingState };
-
-// The station as the idle benchmark has it: four radios in Direct mode on switch 1.
-QByteArray settingsFor(const QString &port)
-{
-    QByteArray ini
-        = "[Main]\nAppWidth=1024\nMacroMode=0\n[Comm]\nUsbPort=" + port.toUtf8() + "\n[Device]\n";
-    for (int radio = 1; radio <= 4; ++radio)
-        ini += QStringLiteral("Type_%1=1\nUnitId_%1=1\nSwitch_%1=1\n").arg(radio).toUtf8();
-    return ini;
-}
 
 // The devices of the station: a switch and a relay driver that answer the program's polls, and
 // the report frames of the chosen load, one after the other in a cycle of six: the switch
@@ -149,7 +140,8 @@ Figures measure(const QString &program, bool bare, Load load, int seconds)
     const QString port = devices.line().portPath();
     Pacer pacer(devices);
     ChildProgram child;
-    if (!(bare ? child.start(program, { port }) : child.start(program, {}, settingsFor(port)))) {
+    if (!(bare ? child.start(program, { port })
+               : child.start(program, {}, FourRadiosOnSwitch1(port)))) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
         return {};
     }
