@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     layout->addWidget(new QLabel(QStringLiteral("One label"), &window));
     int ticks = 0;
     QTimer mainTick;
+    mainTick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&mainTick, &QTimer::timeout, [&ticks] { ++ticks; });
     mainTick.start(60);
     QTimer linkTick;

@@ -1,5 +1,5 @@
-// The yardstick: one window with one label, the same size as the main window, started the
-// same way as the program.
+// The yardstick: one window with one label, started the same way as the program, at the size
+// given as its two arguments (the main window's size at the width measured).
 
 #include "firstpaintprobe.h"
 
@@ -13,9 +13,11 @@ int main(int argc, char *argv[])
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qtApp(argc, argv);
+    if (argc < 3)
+        return 2;
     QWidget window;
     window.setWindowTitle("Minimal");
-    window.resize(1024, 540);
+    window.setFixedSize(QByteArray(argv[1]).toInt(), QByteArray(argv[2]).toInt());
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel("One label", &window));
     FirstPaintProbe probe;

@@ -13,17 +13,33 @@ bool isKept(unsigned char byte)
 
 void LineAssembler::append(QByteArrayView bytes)
 {
-    for (const char byte : bytes) {
-        if (byte == CarriageReturn)
-            endLine();
-        else if (isKept(static_cast<unsigned char>(byte)) && !m_overlong) {
-            if (m_partial.size() < MaxLineLength)
-                m_partial.append(byte);
-            else {
-                m_overlong = true;
-                m_partial.clear();
-            }
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf(CarriageReturn);
+        if (end < 0) {
+            keep(bytes);
+            return;
         }
+        keep(bytes.first(end));
+        endLine();
+        bytes = bytes.sliced(end + 1);
+    }
+}
+
+// The kept bytes of a piece of the line under way go in a run at a time, not byte by byte.
+void LineAssembler::keep(QByteArrayView bytes)
+{
+    qsizetype runStart = 0;
+    while (runStart < bytes.size() && !m_overlong) {
+        qsizetype runEnd = runStart;
+        while (runEnd < bytes.size() && isKept(static_cast<unsigned char>(bytes[runEnd])))
+            ++runEnd;
+        if (m_partial.size() + (runEnd - runStart) > MaxLineLength) {
+            m_overlong = true;
+            m_partial.clear();
+        } else {
+            m_partial.append(bytes.sliced(runStart, runEnd - runStart));
+        }
+        runStart = runEnd + 1; // past the dropped byte that ended the run
     }
 }
 

@@ -22,6 +22,7 @@ public:
     std::optional<QByteArray> takeLine();
 
 private:
+    void keep(QByteArrayView bytes);
     void endLine();
 
     std::deque<QByteArray> m_lines;

@@ -8,6 +8,9 @@
 #include "station/stationcore.h"
 #include "station/stationsettings.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 constexpr int RelayDriverCount = 4;
@@ -184,76 +187,88 @@ void StationCore::ResetAntennaButtons(int group)
         m_view.SetLook(AntennaGroup(group), a, GradientGrey);
 }
 
-void StationCore::ClearAntennaLeds()
+// The final look of every antenna button and lamp a switch state decides, worked out before any
+// of them is touched: a report that repeats the state shown then changes, and repaints, nothing.
+struct TSwitchPicture
 {
-    for (int a = 1; a <= AntennaCount; ++a)
-        m_view.SetLamp(MainLamp::Antenna, a, ColorLampOff);
-}
+    std::array<std::array<std::optional<TGradient>, AntennaCount + 1>, 3> Looks {}; // group 1..2
+    std::array<std::optional<uint32_t>, AntennaCount + 1> Lamps {};
+
+    void resetGroup(int group) { Looks[group].fill(GradientGrey); }
+};
 
 void StationCore::ShowSwitchState(int sw)
 {
     if (!IsSwitchNumber(sw) || sw != m_station.targetSwitch(m_station.CurrentRadio))
         return;
+    TSwitchPicture picture;
     if (m_station.MonitorSwitch == sw)
-        ClearAntennaLeds();
+        picture.Lamps.fill(ColorLampOff);
     if (m_station.DualMode)
-        PaintSwitchDual(sw);
+        PaintSwitchDual(sw, picture);
     else
-        PaintSwitchSingle(sw);
+        PaintSwitchSingle(sw, picture);
+    for (int a = 1; a <= AntennaCount; ++a) {
+        for (int group = 1; group <= 2; ++group)
+            if (const auto &look = picture.Looks[group][a])
+                m_view.SetLook(AntennaGroup(group), a, *look);
+        if (const auto &lamp = picture.Lamps[a])
+            m_view.SetLamp(MainLamp::Antenna, a, *lamp);
+    }
 }
 
-void StationCore::PaintSwitchSingle(int sw)
+void StationCore::PaintSwitchSingle(int sw, TSwitchPicture &picture)
 {
     const int r = m_station.CurrentRadio;
     const TSwitchStatus &state = m_station.SwitchState[sw];
     const bool lamps = m_station.MonitorSwitch == sw;
     if (state.Conflict[r] & 0xFF) {
-        PaintConflicts(1, r, state.Conflict[r], lamps, false);
+        PaintConflicts(1, r, state.Conflict[r], lamps, false, picture);
         return;
     }
-    PaintSelection(1, state.Selected[r], lamps);
+    PaintSelection(1, state.Selected[r], lamps, picture);
 }
 
 // Each group shows its own radio; only the current radio's group drives the lamps.
-void StationCore::PaintSwitchDual(int sw)
+void StationCore::PaintSwitchDual(int sw, TSwitchPicture &picture)
 {
     const TSwitchStatus &state = m_station.SwitchState[sw];
     const bool monitored = m_station.MonitorSwitch == sw;
     for (int g = 1; g <= 2; ++g) {
         const bool lamps = monitored && g == m_station.CurrentRadio;
         if (state.Conflict[g] & 0xFF)
-            PaintConflicts(g, m_station.CurrentRadio, state.Conflict[g], lamps, true);
+            PaintConflicts(g, m_station.CurrentRadio, state.Conflict[g], lamps, true, picture);
         else
-            PaintSelection(g, state.Selected[g], lamps);
+            PaintSelection(g, state.Selected[g], lamps, picture);
     }
 }
 
 // The display text names the highest conflicting antenna.
-void StationCore::PaintConflicts(
-    int group, int textRadio, uint16_t conflict, bool lamps, bool clearGroup)
+void StationCore::PaintConflicts(int group, int textRadio, uint16_t conflict, bool lamps,
+    bool clearGroup, TSwitchPicture &picture)
 {
     for (int a = 1; a <= AntennaCount; ++a) {
         if (!(conflict & (1u << (a - 1))))
             continue;
         if (clearGroup)
-            ResetAntennaButtons(group);
-        m_view.SetLook(AntennaGroup(group), a, GradientRed);
+            picture.resetGroup(group);
+        picture.Looks[group][a] = GradientRed;
         if (lamps)
-            m_view.SetLamp(MainLamp::Antenna, a, ColorRed);
+            picture.Lamps[a] = ColorRed;
         if (!m_station.MacroMode)
             m_station.DisplayText[textRadio] = QStringLiteral("Conflict %1").arg(a);
     }
 }
 
-void StationCore::PaintSelection(int group, uint16_t selected, bool lamps)
+void StationCore::PaintSelection(int group, uint16_t selected, bool lamps, TSwitchPicture &picture)
 {
     const TRadioData *current = m_station.currentRadioData();
     const TGradient selectedLook = current && current->Auto ? GradientGreen : GradientBlue;
     for (int a = 1; a <= AntennaCount; ++a) {
         const bool on = selected & (1u << (a - 1));
         if (on && lamps)
-            m_view.SetLamp(MainLamp::Antenna, a, ColorLampSelected);
+            picture.Lamps[a] = ColorLampSelected;
         if (!m_station.MacroMode)
-            m_view.SetLook(AntennaGroup(group), a, on ? selectedLook : GradientGrey);
+            picture.Looks[group][a] = on ? selectedLook : GradientGrey;
     }
 }

@@ -14,6 +14,7 @@
 
 struct Station;
 struct TRadioData;
+struct TSwitchPicture;
 class IPacketSender;
 class IDialogs;
 class ControllerPanels;
@@ -67,7 +68,6 @@ public:
     void ShowSwitchState(int sw);
     void ShowRxAntenna();
     void ResetAntennaButtons(int group);
-    void ClearAntennaLeds();
 
     // The full redraw, which also ends the current poll cycle's hold-off.
     void RefreshDisplay();
@@ -107,10 +107,11 @@ private:
     void ResetBandButtons();
     void SelectionByTap(TRadioData &radio, uint8_t bit) const;
     bool RenameAntenna(int antenna);
-    void PaintSwitchSingle(int sw);
-    void PaintSwitchDual(int sw);
-    void PaintConflicts(int group, int radio, uint16_t conflict, bool lamps, bool clearGroup);
-    void PaintSelection(int group, uint16_t selected, bool lamps);
+    void PaintSwitchSingle(int sw, TSwitchPicture &picture);
+    void PaintSwitchDual(int sw, TSwitchPicture &picture);
+    void PaintConflicts(int group, int radio, uint16_t conflict, bool lamps, bool clearGroup,
+        TSwitchPicture &picture);
+    void PaintSelection(int group, uint16_t selected, bool lamps, TSwitchPicture &picture);
     void RestartPoll();
 
     Station &m_station;

@@ -16,6 +16,9 @@ public:
     void setColor(uint32_t bbggrr);
     uint32_t color() const { return m_color; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     uint32_t m_color = 0x808080;
 };

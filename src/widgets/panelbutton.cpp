@@ -1,10 +1,13 @@
 #include "widgets/panelbutton.h"
 
 #include "widgets/colors.h"
+#include "widgets/framepacer.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
@@ -19,7 +22,7 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
 
 void PanelButton::restyle()
 {
-    update();
+    FramePacer::requestRepaint(this);
 }
 
 void PanelButton::setGradient(const TGradient &gradient)
@@ -75,11 +78,41 @@ QSize PanelButton::sizeHint() const
     return { 80, 40 };
 }
 
+// A button is drawn once per look and copied at later paints: laying out the caption and
+// filling the rounded outline cost far more than the copy. A button that flips between two
+// looks, as a lamp-like selection does, keeps both.
 void PanelButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const TPaintedLook look = currentLook();
+    auto drawn = std::find_if(
+        m_drawn.begin(), m_drawn.end(), [&look](const auto &entry) { return entry.first == look; });
+    if (drawn == m_drawn.end()) {
+        std::rotate(m_drawn.rbegin(), m_drawn.rbegin() + 1, m_drawn.rend());
+        drawn = m_drawn.begin();
+        *drawn = { look, drawLook(look.ratio) };
+    }
+    QPainter(this).drawPixmap(0, 0, drawn->second);
+}
 
+TPaintedLook PanelButton::currentLook() const
+{
+    return { size(), devicePixelRatioF(), m_gradient, m_captionPixels, m_captionBold, m_radius,
+        m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text() };
+}
+
+QPixmap PanelButton::drawLook(qreal ratio) const
+{
+    QPixmap drawing(size() * ratio);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    paintLook(painter);
+    return drawing;
+}
+
+void PanelButton::paintLook(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
     const QColor edge = ToQColor(m_gradient.Color2);
     const QColor middle = ToQColor(m_gradient.Color1);
     QLinearGradient shade(0, 0, 0, height());

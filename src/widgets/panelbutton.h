@@ -6,6 +6,30 @@
 #include "station/looks.h"
 
 #include <QAbstractButton>
+#include <QPixmap>
+
+#include <array>
+#include <utility>
+
+class QPainter;
+
+// Everything that decides a button's pixels.
+struct TPaintedLook
+{
+    QSize size;
+    qreal ratio = 1;
+    TGradient gradient = GradientGrey;
+    int captionPixels = 0;
+    bool captionBold = false;
+    int radius = 0;
+    int borderWidth = 0;
+    QColor textColor;
+    bool down = false;
+    bool enabled = true;
+    QFont font;
+    QString caption;
+    bool operator==(const TPaintedLook &) const = default;
+};
 
 class PanelButton : public QAbstractButton
 {
@@ -37,6 +61,9 @@ protected:
 
 private:
     void restyle();
+    TPaintedLook currentLook() const;
+    QPixmap drawLook(qreal ratio) const;
+    void paintLook(QPainter &painter) const;
 
     TGradient m_gradient = GradientGrey;
     int m_tag = 0;
@@ -45,4 +72,5 @@ private:
     int m_radius = 5;
     int m_borderWidth = 1;
     QColor m_textColor = Qt::black;
+    std::array<std::pair<TPaintedLook, QPixmap>, 2> m_drawn;
 };

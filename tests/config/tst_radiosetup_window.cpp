@@ -56,7 +56,7 @@ void TestRadioSetupWindow::toggleRenameAndClose()
     f.dialogs.nameAnswers = { { mrOk, QStringLiteral("FT-1000") } };
     QTest::mousePress(radio1, Qt::LeftButton);
     for (int tick = 0; tick < 10; ++tick)
-        w.Timer1Timer();
+        w.tick();
     QTest::mouseRelease(radio1, Qt::LeftButton);
     QCOMPARE(radio1->text(), QStringLiteral("FT-1000"));
     QCOMPARE(radio1->gradient(), GradientGreen);

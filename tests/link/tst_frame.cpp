@@ -132,6 +132,13 @@ void TestFrame::linesFromDeliveries_data()
         << QList<QByteArray> { "[T13R0011H00M]" };
     QTest::newRow("513 characters dropped up to the CR")
         << QList<QByteArray> { QByteArray(513, 'A') + "Z\rY\r" } << QList<QByteArray> { "Y" };
+    // The limit counts kept characters, over deliveries and around dropped bytes.
+    QTest::newRow("512 kept characters in pieces")
+        << QList<QByteArray> { QByteArray(300, 'A') + "\n", "\x01" + QByteArray(212, 'B') + "\r" }
+        << QList<QByteArray> { QByteArray(300, 'A') + QByteArray(212, 'B') };
+    QTest::newRow("513 kept characters in pieces") << QList<QByteArray> {
+        QByteArray(300, 'A') + "\n", "\x01" + QByteArray(213, 'B') + "\rY\r"
+    } << QList<QByteArray> { "Y" };
 }
 
 void TestFrame::linesFromDeliveries()

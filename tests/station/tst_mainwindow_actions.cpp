@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TNetPacket)
+
 namespace {
 
 struct Window
@@ -64,6 +66,8 @@ private slots:
     void bottomRowCycles();
     void setupMenuReloadRedraws();
     void reportRepaintsOnlyWhatChanged();
+    void unchangedReportsRepaintNothing_data();
+    void unchangedReportsRepaintNothing();
 };
 
 void TestMainWindowActions::radioOneIsSelectedAtCreation()
@@ -177,6 +181,39 @@ void TestMainWindowActions::reportRepaintsOnlyWhatChanged()
     QTest::qWait(50);
     QVERIFY(counter.paints.contains(w.window->AntButtons[1][3]));
     QCOMPARE(counter.paints.size(), 2);
+}
+
+void TestMainWindowActions::unchangedReportsRepaintNothing_data()
+{
+    QTest::addColumn<TNetPacket>("report");
+    // Switch 1 with antenna 3 of radio 1 selected: its lamp is lit and its button blue.
+    QTest::newRow("selection") << TNetPacket { 0x18, 0, 0x21, 0, QByteArray::fromHex("04000000") };
+    // Antenna 2 in conflict: red button and red lamp.
+    QTest::newRow("conflict") << TNetPacket { 0x18, 0, 0x21, 0, QByteArray::fromHex("04000200") };
+    QTest::newRow("relays") << TNetPacket { 0xC1, 0, 0x31, 0, QByteArray::fromHex("8001") };
+    QTest::newRow("band") << TNetPacket { 0x13, 0, 0xE9, 0, QByteArray::fromHex("0107") };
+}
+
+void TestMainWindowActions::unchangedReportsRepaintNothing()
+{
+    QFETCH(TNetPacket, report);
+    Window w("[Device]\nType_1=1\nSwitch_1=1\n");
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    IPacketReceiver &dispatcher = w.parts->core;
+    dispatcher.HandlePacket(report);
+    QTest::qWait(100);
+
+    PaintCounter counter;
+    for (QWidget *control : w.window->findChildren<QWidget *>())
+        control->installEventFilter(&counter);
+    w.window->installEventFilter(&counter);
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        dispatcher.HandlePacket(report);
+        QTest::qWait(5);
+    }
+    QTest::qWait(100);
+    QCOMPARE(counter.paints.size(), 0);
 }
 
 QTEST_MAIN(TestMainWindowActions)

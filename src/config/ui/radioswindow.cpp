@@ -53,7 +53,7 @@ TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget 
     connect(btnClose, &QPushButton::clicked, this, &TfmRadios::reject);
 
     Timer1.setInterval(HoldTickMs);
-    connect(&Timer1, &QTimer::timeout, this, &TfmRadios::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &TfmRadios::tick);
     act([this] { m_setup.FormCreate(); });
 }
 
@@ -76,7 +76,7 @@ void TfmRadios::redraw()
         btnShowBandChange, m_setup.ShowBandChange ? GradientBlue : GradientGrey, m_appWidth);
 }
 
-void TfmRadios::Timer1Timer()
+void TfmRadios::tick()
 {
     Guarded([this] { m_setup.tick(); });
 }

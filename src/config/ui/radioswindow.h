@@ -25,7 +25,7 @@ public:
     // Close, Escape and the title bar all write the settings and end with mrClose.
     void reject() override;
     // Each tick of the 100 ms timer.
-    void Timer1Timer();
+    void tick();
 
     QTimer Timer1;
 

@@ -131,6 +131,8 @@ void TfmMain::attach(StationCore &core)
     m_core = &core;
     connectButtons();
     auto *timer = new QTimer(this);
+    // A coarse timer lets each 60 ms tick run up to 5 % late, and every count of ticks with it.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this] { Guarded([this] { m_core->onMainTick(); }); });
     timer->start(MainTickMs);
 }

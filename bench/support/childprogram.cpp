@@ -1,0 +1,67 @@
+#include "childprogram.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+ChildProgram::~ChildProgram()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool ChildProgram::start(
+    const QString &program, const QStringList &arguments, const QByteArray &settings)
+{
+    const QString copy = m_folder.filePath(QFileInfo(program).fileName());
+    if (!QFile::copy(program, copy))
+        return false;
+    if (!settings.isEmpty()) {
+        QFile ini(copy + QStringLiteral(".ini"));
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(settings) != settings.size())
+            return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
+    m_process.setProcessEnvironment(environment);
+    m_process.setWorkingDirectory(m_folder.path());
+    m_process.start(copy, arguments);
+    return m_process.waitForStarted();
+}
+
+qint64 ChildProgram::processorNs() const
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(m_process.processId()));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return total;
+}
+
+void RunEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+CpuShare MeasureShare(const ChildProgram &child, int ms)
+{
+    const qint64 cpuBefore = child.processorNs();
+    QElapsedTimer wall;
+    wall.start();
+    RunEventsFor(ms);
+    const qint64 cpu = child.processorNs() - cpuBefore;
+    const qint64 wallNs = wall.nsecsElapsed();
+    return { 100.0 * static_cast<double>(cpu) / static_cast<double>(wallNs),
+        static_cast<double>(wallNs) / 1e9 };
+}
