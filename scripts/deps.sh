@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
-    libsimpleini-dev libbenchmark-dev
+    libbenchmark-dev
     xvfb xauth
 )
 
