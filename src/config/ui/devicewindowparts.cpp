@@ -23,6 +23,11 @@ constexpr int LargestRow = 40;
 
 } // namespace
 
+TStep StepOf(TStepDirection direction)
+{
+    return direction == TStepDirection::Up ? TStep::Up : TStep::Down;
+}
+
 void SetDeviceWindowLooks(DesignWindow &window)
 {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -37,15 +42,6 @@ QTimer *AddTickTimer(QObject *parent)
     return timer;
 }
 
-Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &caption,
-    const QString &name, const QRect &design)
-{
-    auto *lamp = new Lamp(caption, parent);
-    lamp->setObjectName(name);
-    window.place(lamp, design.x(), design.y(), design.width(), design.height());
-    return lamp;
-}
-
 UnitBox AddUnitBox(const DesignWindow &window, QWidget *parent, const QString &caption,
     const QString &lampCaption, const UnitBoxNames &names, const QRect &design)
 {
@@ -56,27 +52,12 @@ UnitBox AddUnitBox(const DesignWindow &window, QWidget *parent, const QString &c
     const int rowTop = design.height() - Inset - rowHeight;
     box.lamp = AddLamp(
         window, box.group, lampCaption, names.lamp, { Inset, CaptionHeight, inner, rowHeight });
-    box.unit = new QLineEdit(box.group);
-    box.unit->setObjectName(names.unit);
-    box.unit->setReadOnly(true);
-    box.unit->setAlignment(Qt::AlignCenter);
     const int unitWidth = inner * 9 / 20;
-    window.place(box.unit, Inset, rowTop, unitWidth, rowHeight);
+    box.unit = AddLineEdit(window, box.group, names.unit, { Inset, rowTop, unitWidth, rowHeight });
+    box.unit->setReadOnly(true);
     box.arrows = AddUpDown(window, box.group, names.upDown,
         { Inset + unitWidth + Gap, rowTop, inner - unitWidth - Gap, rowHeight }, Qt::Horizontal);
     return box;
-}
-
-QPlainTextEdit *AddReplyMemo(
-    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setMaximumBlockCount(ReplyLog::DefaultCapacity);
-    window.place(memo, design.x(), design.y(), design.width(), design.height());
-    return memo;
 }
 
 void ShowReplyLog(QPlainTextEdit *memo, const ReplyLog &log, uint64_t &shownRevision)

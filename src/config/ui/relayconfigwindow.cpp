@@ -104,19 +104,16 @@ QListWidget *TfmRelayConfig::addList(QGroupBox *group, QSize groupSize, const QS
 {
     const int listWidth = groupSize.width() - 2 * GroupInset - UpDownWidth - 6;
     const int listHeight = groupSize.height() - ListTop - GroupInset;
-    QListWidget *list = AddList(*this, group, name, { GroupInset, ListTop, listWidth, listHeight });
+    const int arrowsHeight = 2 * std::min(listHeight / 2 - 2, LargestArrow) + 4;
+    const SteppedList stepped = AddSteppedList(*this, group, name, upDownName,
+        { GroupInset, ListTop, listWidth, listHeight },
+        { GroupInset + listWidth + 6, ListTop, UpDownWidth, arrowsHeight });
+    QListWidget *list = stepped.list;
     connect(list, &QListWidget::itemClicked, this,
         [this, list, choose] { act([list, choose] { choose(list->currentRow()); }); });
-
-    const int arrowsHeight = 2 * std::min(listHeight / 2 - 2, LargestArrow) + 4;
-    const ArrowPair arrows = AddUpDown(*this, group, upDownName,
-        { GroupInset + listWidth + 6, ListTop, UpDownWidth, arrowsHeight }, Qt::Vertical);
-    for (const auto &[button, direction] : { std::pair { arrows.first, TStepDirection::Up },
-             std::pair { arrows.second, TStepDirection::Down } }) {
-        connect(button, &QToolButton::clicked, this, [this, list, choose, direction = direction] {
-            act([list, choose, direction] { choose(StepList(list, direction)); });
-        });
-    }
+    OnStep(stepped.upDown, this, [this, list, choose](TStepDirection direction) {
+        act([list, choose, direction] { choose(StepList(list, direction)); });
+    });
     return list;
 }
 
@@ -131,11 +128,12 @@ void TfmRelayConfig::createUnitAndLists()
     ledSwitch = unitBox.lamp;
     edAddr = unitBox.unit;
     udAddr = unitBox.arrows;
-    for (const auto &[button, step] : { std::pair { udAddr.first, RelayConfig::UnitStep::Previous },
-             std::pair { udAddr.second, RelayConfig::UnitStep::Next } }) {
-        connect(button, &QToolButton::clicked, this,
-            [this, step = step] { act([this, step] { m_model->udAddrClick(step); }); });
-    }
+    OnStep(udAddr, this, [this](TStepDirection direction) {
+        act([this, direction] {
+            m_model->udAddrClick(direction == TStepDirection::Up ? RelayConfig::UnitStep::Next
+                                                                 : RelayConfig::UnitStep::Previous);
+        });
+    });
 
     gbRadio = AddGroup(
         *this, this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 6, 112, 156, 140 });
@@ -216,7 +214,7 @@ void TfmRelayConfig::createRelayGrid()
 
 void TfmRelayConfig::createMemoAndButtons()
 {
-    RxMemo = AddReplyMemo(*this, this, QStringLiteral("RxMemo"), { 166, 316, 354, 146 });
+    RxMemo = AddMemo(*this, this, QStringLiteral("RxMemo"), { 166, 316, 354, 146 });
     btnSave = AddPanelButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 526, 316, 114, 44 });
     btnReload = AddPanelButton(

@@ -87,10 +87,9 @@ void TfmSwitchConfig::createListsAndUnit()
     gbAddress = unitBox.group;
     ledSwitch = unitBox.lamp;
     edUnitId = unitBox.unit;
-    connect(unitBox.arrows.second, &QToolButton::clicked, this,
-        [this] { Guarded([this] { m_model->udUnitIdClick(TStep::Up); }); });
-    connect(unitBox.arrows.first, &QToolButton::clicked, this,
-        [this] { Guarded([this] { m_model->udUnitIdClick(TStep::Down); }); });
+    OnStep(unitBox.arrows, this, [this](TStepDirection direction) {
+        Guarded([this, direction] { m_model->udUnitIdClick(StepOf(direction)); });
+    });
 
     gbRadio = AddGroup(
         *this, this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 146, 8, 146, 150 });
@@ -139,7 +138,7 @@ void TfmSwitchConfig::createAntennasAndButtons()
         AntennaButtons[a] = button;
     }
 
-    RxMemo = AddReplyMemo(*this, this, QStringLiteral("RxMemo"), { 10, 332, 620, 80 });
+    RxMemo = AddMemo(*this, this, QStringLiteral("RxMemo"), { 10, 332, 620, 80 });
 
     btnSave = AddPanelButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 642, 14, 158, 44 });
@@ -170,16 +169,15 @@ void TfmSwitchConfig::createAntennasAndButtons()
 QListWidget *TfmSwitchConfig::addList(QGroupBox *group, const QString &name,
     const QStringList &items, int width, const std::function<void(TStep)> &step)
 {
-    QListWidget *list = AddList(*this, group, name, { 8, 26, width, 114 });
+    const SteppedList stepped = AddSteppedList(*this, group, name,
+        QStringLiteral("ud") + name.mid(2), { 8, 26, width, 114 }, { 8 + width + 4, 26, 24, 114 });
+    QListWidget *list = stepped.list;
     list->addItems(items);
     list->setCurrentRow(0);
     StyleFontSmall(list, m_appWidth);
-    const ArrowPair arrows = AddUpDown(*this, group, QStringLiteral("ud") + name.mid(2),
-        { 8 + width + 4, 26, 24, 114 }, Qt::Vertical);
-    connect(arrows.first, &QToolButton::clicked, this,
-        [step] { Guarded([&step] { step(TStep::Up); }); });
-    connect(arrows.second, &QToolButton::clicked, this,
-        [step] { Guarded([&step] { step(TStep::Down); }); });
+    OnStep(stepped.upDown, this, [step](TStepDirection direction) {
+        Guarded([&step, direction] { step(StepOf(direction)); });
+    });
     return list;
 }
 

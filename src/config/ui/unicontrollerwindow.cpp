@@ -105,10 +105,9 @@ void TfmUniController::createChannel(int c)
 
     const ArrowPair typeStep = AddUpDown(
         *this, group, QStringLiteral("udController") + number, { 264, 28, 26, 140 }, Qt::Vertical);
-    connect(typeStep.first, &QToolButton::clicked, this,
-        [this, c] { Guarded([this, c] { m_model->udControllerClick(c, TStep::Up); }); });
-    connect(typeStep.second, &QToolButton::clicked, this,
-        [this, c] { Guarded([this, c] { m_model->udControllerClick(c, TStep::Down); }); });
+    OnStep(typeStep, this, [this, c](TStepDirection direction) {
+        Guarded([this, c, direction] { m_model->udControllerClick(c, StepOf(direction)); });
+    });
 
     createUnitBox(c, group);
 }
@@ -128,10 +127,9 @@ void TfmUniController::createUnitBox(int c, QGroupBox *channelGroup)
     UnitEdits[c] = unit;
     const ArrowPair unitStep = AddUpDown(
         *this, unitGroup, QStringLiteral("udAddr") + number, { 122, 34, 76, 44 }, Qt::Horizontal);
-    connect(unitStep.second, &QToolButton::clicked, this,
-        [this, c] { Guarded([this, c] { m_model->udAddrClick(c, TStep::Up); }); });
-    connect(unitStep.first, &QToolButton::clicked, this,
-        [this, c] { Guarded([this, c] { m_model->udAddrClick(c, TStep::Down); }); });
+    OnStep(unitStep, this, [this, c](TStepDirection direction) {
+        Guarded([this, c, direction] { m_model->udAddrClick(c, StepOf(direction)); });
+    });
 }
 
 void TfmUniController::reject()
