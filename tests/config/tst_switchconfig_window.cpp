@@ -56,8 +56,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("scale");
         QTest::addColumn<int>("mode");
-        for (const auto &[width, scale] :
-            { std::pair { 600, 58 }, { 800, 78 }, { 1024, 100 }, { 1280, 125 } }) {
+        for (const auto &[width, scale] : WidthsAndScales) {
             QTest::addRow("%d basic", width) << width << scale << int(cmBasic);
             QTest::addRow("%d advanced", width) << width << scale << int(cmAdvanced);
         }

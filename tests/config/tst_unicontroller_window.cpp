@@ -39,8 +39,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("scale");
         QTest::addColumn<int>("type");
-        for (const auto &[width, scale] :
-            { std::pair { 600, 58 }, { 800, 78 }, { 1024, 100 }, { 1280, 125 } }) {
+        for (const auto &[width, scale] : WidthsAndScales) {
             QTest::addRow("%d None", width) << width << scale << 0;
             QTest::addRow("%d with unit", width) << width << scale << 6;
         }

@@ -14,7 +14,13 @@
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <type_traits>
+#include <utility>
+
+// Every window width the program offers, with the scale it gives.
+inline constexpr std::array<std::pair<int, int>, 4> WidthsAndScales { { { 600, 58 }, { 800, 78 },
+    { 1024, 100 }, { 1280, 125 } } };
 
 template <typename Model, typename Window> struct DeviceWindowFixture
 {
