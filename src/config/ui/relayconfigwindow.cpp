@@ -161,10 +161,7 @@ QLineEdit *TfmRelayConfig::addLimitBox(const QString &caption, const QString &na
 {
     QLabel *label = AddLabel(*this, gbSegment, caption, QStringLiteral("lbl") + name.mid(2),
         { GroupInset, top, 80, 26 });
-    auto *edit = new QLineEdit(gbSegment);
-    edit->setObjectName(name);
-    edit->setAlignment(Qt::AlignCenter);
-    place(edit, GroupInset, top + 28, 144, 32);
+    QLineEdit *edit = AddLineEdit(*this, gbSegment, name, { GroupInset, top + 28, 144, 32 });
     edit->installEventFilter(this);
     AddLabel(*this, gbSegment, QStringLiteral("KHz"), label->objectName() + QStringLiteral("Unit"),
         { GroupInset + 94, top, 50, 26 });
