@@ -73,6 +73,7 @@ Application::Application(const QString &settingsPath)
     m_madeDialogs = m_dialogs.get();
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
+    createDeviceModels();
     m_core
         = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_dialogs, *m_panels);
     m_core->setForwardTargets(deviceModels());
@@ -95,9 +96,18 @@ void Application::createModels()
     m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_lateDialogs);
     m_targetDevices = std::make_unique<TargetDevices>(station, *m_lateDialogs);
     m_devicePicker = std::make_unique<DevicePicker>();
-    m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_lateDialogs);
-    m_switchConfig = std::make_unique<SwitchConfig>(station, *m_link, *m_lateDialogs);
-    m_uniController = std::make_unique<UniController>(*m_link, *m_lateDialogs);
+}
+
+// The device windows' models ask through the dialogs, so they come after them.
+void Application::createDeviceModels()
+{
+    Station &station = *m_station;
+    m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_dialogs);
+    m_switchConfig = std::make_unique<SwitchConfig>(station, *m_link, *m_dialogs);
+    m_uniController = std::make_unique<UniController>(*m_link, *m_dialogs);
+    m_fmRelayConfig->attach(*m_relayConfig);
+    m_fmSwitchConfig->attach(*m_switchConfig);
+    m_fmUniController->attach(*m_uniController);
 }
 
 void Application::createWindows()
@@ -110,11 +120,11 @@ void Application::createWindows()
     m_fmComm->setMainWindow(m_fmMain.get());
     m_fmMacros = create<TfmMacros>(*m_macroEditor, scale, width);
     m_fmKeyboard = create<TfmKeyboard>(station);
-    m_fmSwitchConfig = create<TfmSwitchConfig>(*m_switchConfig, scale, width);
-    m_fmUniController = create<TfmUniController>(*m_uniController, scale, width);
+    m_fmSwitchConfig = create<TfmSwitchConfig>(scale, width);
+    m_fmUniController = create<TfmUniController>(scale, width);
     m_fmAntennas = create<TfmAntennas>(*m_defaultAntennas, scale, width);
     m_fmRadios = create<TfmRadios>(*m_radioSetup, scale, width);
-    m_fmRelayConfig = create<TfmRelayConfig>(*m_relayConfig, scale, width);
+    m_fmRelayConfig = create<TfmRelayConfig>(scale, width);
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station.AppWidth, station.ScalePercent);
     m_fmError = create<TfmError>();

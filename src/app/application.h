@@ -64,6 +64,7 @@ public:
 
 private:
     void createModels();
+    void createDeviceModels();
     void createWindows();
     // The models that look at every packet after the station core.
     QList<IPacketReceiver *> deviceModels() const;

@@ -1,6 +1,7 @@
 #include "config/relayconfig.h"
 
 #include "config/macrotable.h"
+#include "config/unitcountdowns.h"
 #include "link/commands.h"
 #include "settings/inifile.h"
 #include "station/dialogs.h"
@@ -355,16 +356,10 @@ void RelayConfig::SetLedState(int step)
 void RelayConfig::tick()
 {
     Hold.tick();
-    if (LedTimeout > 0)
-        --LedTimeout;
-    else
+    if (LampTimedOut(LedTimeout))
         SetLedState(LampOff);
-    if (PingTicks > 0) {
-        --PingTicks;
-    } else {
-        PingTicks = RelayPingInterval - 1;
+    if (KeepAliveDue(PingTicks, RelayPingInterval - 1))
         send(KeepAliveCommand(RelayBase, SelUnit));
-    }
 }
 
 void RelayConfig::HandlePacket(const TNetPacket &packet)

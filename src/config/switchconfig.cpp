@@ -1,6 +1,7 @@
 #include "config/switchconfig.h"
 
 #include "config/macrotable.h"
+#include "config/unitcountdowns.h"
 #include "link/commands.h"
 #include "station/dialogs.h"
 #include "station/looks.h"
@@ -359,16 +360,10 @@ void SwitchConfig::tick()
 {
     const int ledBefore = LedState;
     Hold.tick();
-    if (LedTimeout > 0)
-        --LedTimeout;
-    else
+    if (LampTimedOut(LedTimeout))
         SetLedState(LedOff);
-    if (PingTicks > 0) {
-        --PingTicks;
-    } else {
-        PingTicks = PingPeriodTicks;
+    if (KeepAliveDue(PingTicks, PingPeriodTicks))
         send(KeepAliveCommand(SwitchBase, SelUnit));
-    }
     if (LedState != ledBefore)
         changed();
 }

@@ -3,13 +3,9 @@
 
 #include "config/relayconfig.h"
 #include "config/ui/relayconfigwindow.h"
-#include "controls.h"
-#include "fakedialogs.h"
+#include "devicewindowfixture.h"
 #include "layoutcheck.h"
 #include "link/commands.h"
-#include "recordingsender.h"
-#include "settingsfixture.h"
-#include "station/station.h"
 #include "whenshown.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
@@ -21,48 +17,23 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
-struct WindowFixture
+struct WindowFixture : DeviceWindowFixture<RelayConfig, TfmRelayConfig>
 {
     explicit WindowFixture(bool macroMode = true, int appWidth = 1024)
+        : DeviceWindowFixture(appWidth, ScaleForWidth(appWidth), macroMode)
     {
-        station.IniFileName = settings.path();
-        station.MacroMode = macroMode;
-        station.AppWidth = appWidth;
-        model = std::make_unique<RelayConfig>(station, sender, dialogs);
-        window = std::make_unique<TfmRelayConfig>(*model, ScaleForWidth(appWidth), appWidth);
-        window->show();
+        window.show();
         // Keep-alives only where a test lets the timer run.
         timer()->stop();
         sender.sent.clear();
     }
-    QTimer *timer() const { return child<QTimer>(*window, "Timer1"); }
+    QTimer *timer() const { return child<QTimer>(window, "Timer1"); }
     PanelButton *relay(int number) const
     {
-        return child<PanelButton>(*window, QString("btnRelay%1").arg(number));
+        return child<PanelButton>(window, QString("btnRelay%1").arg(number));
     }
-    void clickRow(const QString &listName, int row) const
-    {
-        auto *list = child<QListWidget>(*window, listName);
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-    void reply(uint8_t cmd, const QByteArray &data = {})
-    {
-        model->HandlePacket(TNetPacket { cmd, 0, model->DeviceAddress(), 0, data });
-    }
-    bool visible(const QString &name) const { return child<QWidget>(*window, name)->isVisible(); }
-
-    SettingsFixture settings;
-    Station station;
-    RecordingSender sender;
-    FakeDialogs dialogs;
-    std::unique_ptr<RelayConfig> model;
-    std::unique_ptr<TfmRelayConfig> window;
 };
 
 } // namespace
@@ -86,28 +57,28 @@ private slots:
 void TestRelayConfigWindow::relayGridShowsTogglesAndSaves()
 {
     WindowFixture f;
-    f.clickRow("lbBands", 4); // "40"
+    f.clickItem("lbBands", 4); // "40"
     QCOMPARE(f.sender.sent,
         QList<DeviceCommand>({ { 0x31, CmdRequestRelayPatterns, QByteArray::fromHex("0105") } }));
     f.reply(CmdRelayPatternsData, QByteArray::fromHex("0105 0001 8000") + QByteArray(12, '\0'));
     QCOMPARE(f.relay(1)->gradient(), GradientGreen);
     QCOMPARE(f.relay(2)->gradient(), GradientGrey);
-    QVERIFY(child<QPlainTextEdit>(*f.window, "RxMemo")
+    QVERIFY(child<QPlainTextEdit>(f.window, "RxMemo")
                 ->toPlainText()
                 .contains("Data rcvd for 40 for Radio 1"));
 
-    f.clickRow("lbMacros", 1);
+    f.clickItem("lbMacros", 1);
     QCOMPARE(f.relay(16)->gradient(), GradientGreen);
     QCOMPARE(f.relay(1)->gradient(), GradientGrey);
-    press(*f.window, "btnRelay2");
+    press(f.window, "btnRelay2");
     QCOMPARE(f.relay(2)->gradient(), GradientYellow);
 
     f.sender.sent.clear();
-    press(*f.window, "btnSave");
+    press(f.window, "btnSave");
     QCOMPARE(f.sender.sent.size(), 1);
     QCOMPARE(f.sender.sent[0].Cmd, CmdRelayPatterns);
     QCOMPARE(f.sender.sent[0].Data.mid(0, 6), QByteArray::fromHex("0105 0001 8002"));
-    QCOMPARE(child<Lamp>(*f.window, "ledSwitch")->color(), uint32_t(0xFFFF00));
+    QCOMPARE(child<Lamp>(f.window, "ledSwitch")->color(), uint32_t(0xFFFF00));
 }
 
 void TestRelayConfigWindow::holdRenamesTheButtonsRelay()
@@ -117,7 +88,7 @@ void TestRelayConfigWindow::holdRenamesTheButtonsRelay()
     PanelButton *button = f.relay(13);
     QTest::mousePress(button, Qt::LeftButton);
     for (int i = 0; i < HoldCountdown::Armed; ++i)
-        f.model->tick();
+        f.model.tick();
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(button->text(), QString("Tuner"));
     QCOMPARE(button->gradient(), GradientGrey);
@@ -127,43 +98,43 @@ void TestRelayConfigWindow::holdRenamesTheButtonsRelay()
 void TestRelayConfigWindow::upDownsStepRadioAndUnit()
 {
     WindowFixture f;
-    press(*f.window, "udRadioDown");
-    QCOMPARE(child<QListWidget>(*f.window, "lbRadio")->currentRow(), 1);
+    press(f.window, "udRadioDown");
+    QCOMPARE(child<QListWidget>(f.window, "lbRadio")->currentRow(), 1);
     QCOMPARE(f.sender.sent,
         QList<DeviceCommand>({ { 0x31, CmdRequestRelayPatterns, QByteArray::fromHex("0201") } }));
 
     for (int i = 0; i < 5; ++i)
-        press(*f.window, "udAddrNext");
-    QCOMPARE(child<QLineEdit>(*f.window, "edAddr")->text(), QString("RX"));
-    press(*f.window, "udAddrPrevious");
-    QCOMPARE(child<QLineEdit>(*f.window, "edAddr")->text(), QString("4"));
-    QCOMPARE(f.model->DeviceAddress(), uint8_t(0x34));
+        f.step("udAddr", true);
+    QCOMPARE(child<QLineEdit>(f.window, "edAddr")->text(), QString("RX"));
+    f.step("udAddr", false);
+    QCOMPARE(child<QLineEdit>(f.window, "edAddr")->text(), QString("4"));
+    QCOMPARE(f.model.DeviceAddress(), uint8_t(0x34));
 }
 
 void TestRelayConfigWindow::segmentBoxTakesTheMacroBoxsPlace()
 {
     WindowFixture f;
-    f.clickRow("lbBands", 16); // "Segment 3"
+    f.clickItem("lbBands", 16); // "Segment 3"
     QVERIFY(f.visible("gbSegment"));
     QVERIFY(!f.visible("gbMacro"));
     QCOMPARE(f.sender.sent.first(), DeviceCommand({ 0x31, CmdRequestSegmentLimits, {} }));
     f.reply(CmdSegmentLimitsData, QByteArray::fromHex("110DAC0E74"));
-    QCOMPARE(child<QLineEdit>(*f.window, "edLower")->text(), QString("3500"));
+    QCOMPARE(child<QLineEdit>(f.window, "edLower")->text(), QString("3500"));
 
     f.dialogs.nameAnswers = { { mrOk, "3600" } };
-    QTest::mouseClick(child<QLineEdit>(*f.window, "edLower"), Qt::LeftButton);
+    QTest::mouseClick(child<QLineEdit>(f.window, "edLower"), Qt::LeftButton);
     QCOMPARE(f.dialogs.namePrompts.value(0).first, QString("3500"));
-    QCOMPARE(child<QLineEdit>(*f.window, "edLower")->text(), QString("3600"));
+    QCOMPARE(child<QLineEdit>(f.window, "edLower")->text(), QString("3600"));
     // Typed straight into the box, as the operator may.
-    auto *upper = child<QLineEdit>(*f.window, "edUpper");
+    auto *upper = child<QLineEdit>(f.window, "edUpper");
     upper->selectAll();
     QTest::keyClicks(upper, "3800");
     f.sender.sent.clear();
-    press(*f.window, "btnSaveSeg");
+    press(f.window, "btnSaveSeg");
     QCOMPARE(f.sender.sent,
         QList<DeviceCommand>({ { 0x31, CmdSegmentLimits, QByteArray::fromHex("110E100ED8") } }));
 
-    f.clickRow("lbBands", 2);
+    f.clickItem("lbBands", 2);
     QVERIFY(!f.visible("gbSegment"));
     QVERIFY(f.visible("gbMacro"));
 }
@@ -171,17 +142,18 @@ void TestRelayConfigWindow::segmentBoxTakesTheMacroBoxsPlace()
 void TestRelayConfigWindow::directModeHidesUnitAndGroups()
 {
     WindowFixture f(false);
-    QVERIFY(!f.visible("udAddr"));
+    QVERIFY(!f.visible("udAddrLeft"));
+    QVERIFY(!f.visible("udAddrRight"));
     QVERIFY(!f.visible("gbBand"));
     QVERIFY(!f.visible("gbSegment"));
     QVERIFY(f.visible("gbMacro"));
-    QCOMPARE(child<QGroupBox>(*f.window, "gbMacro")->title(), QString("Antenna"));
+    QCOMPARE(child<QGroupBox>(f.window, "gbMacro")->title(), QString("Antenna"));
 
-    f.clickRow("lbRadio", 3);
-    f.clickRow("lbMacros", 7);
-    press(*f.window, "btnRelay9");
-    press(*f.window, "btnReload");
-    press(*f.window, "btnSave");
+    f.clickItem("lbRadio", 3);
+    f.clickItem("lbMacros", 7);
+    press(f.window, "btnRelay9");
+    press(f.window, "btnReload");
+    press(f.window, "btnSave");
     QVERIFY(f.sender.sent.isEmpty());
     QCOMPARE(f.station.AntRelays[4][8], uint16_t(0x0100));
     QVERIFY(f.settings.read().contains("[Radio4]"));
@@ -192,33 +164,33 @@ void TestRelayConfigWindow::resetAllAnsweredNoChangesNothing()
 {
     WindowFixture f;
     f.dialogs.askAnswers = { mrNo };
-    press(*f.window, "btnResetAll");
+    press(f.window, "btnResetAll");
     QCOMPARE(f.dialogs.questions.size(), 1);
     QVERIFY(f.sender.sent.isEmpty());
-    QVERIFY(child<QPlainTextEdit>(*f.window, "RxMemo")->toPlainText().isEmpty());
+    QVERIFY(child<QPlainTextEdit>(f.window, "RxMemo")->toPlainText().isEmpty());
 }
 
 void TestRelayConfigWindow::timerRunsOnlyWhileShown()
 {
     WindowFixture f;
-    f.window->hide();
-    f.window->show();
+    f.window.hide();
+    f.window.show();
     QTimer *timer = f.timer();
     QVERIFY(timer->isActive());
     const DeviceCommand keepAlive { 0x31, CmdKeepAlive, QByteArray(1, '\0') };
     QTRY_VERIFY(f.sender.sent.contains(keepAlive));
-    f.window->hide();
+    f.window.hide();
     QVERIFY(!timer->isActive());
 }
 
 void TestRelayConfigWindow::closeAndEscapeEndWithClose()
 {
     WindowFixture f;
-    f.window->hide();
-    WhenShown byButton(*f.window, [&] { press(*f.window, "btnClose"); });
-    QCOMPARE(f.window->exec(), int(mrClose));
-    WhenShown byEscape(*f.window, [&] { QTest::keyClick(f.window.get(), Qt::Key_Escape); });
-    QCOMPARE(f.window->exec(), int(mrClose));
+    f.window.hide();
+    WhenShown byButton(f.window, [&] { press(f.window, "btnClose"); });
+    QCOMPARE(f.window.exec(), int(mrClose));
+    WhenShown byEscape(f.window, [&] { QTest::keyClick(&f.window, Qt::Key_Escape); });
+    QCOMPARE(f.window.exec(), int(mrClose));
 }
 
 void TestRelayConfigWindow::layoutFitsAtEveryWidth_data()
@@ -240,8 +212,8 @@ void TestRelayConfigWindow::layoutFitsAtEveryWidth()
     QFETCH(int, groupRow);
     WindowFixture f(macroMode, width);
     if (macroMode)
-        f.clickRow("lbBands", groupRow);
-    const QStringList problems = LayoutProblems(f.window.get());
+        f.clickItem("lbBands", groupRow);
+    const QStringList problems = LayoutProblems(&f.window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }
 

@@ -1,14 +1,9 @@
 #include "config/switchconfig.h"
 #include "config/ui/switchconfigwindow.h"
-#include "controls.h"
-#include "fakedialogs.h"
+#include "devicewindowfixture.h"
 #include "layoutcheck.h"
 #include "link/commands.h"
-#include "recordingsender.h"
-#include "settingsfixture.h"
-#include "station/station.h"
 #include "widgets/panelbutton.h"
-#include "widgets/updown.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,41 +11,17 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 Q_DECLARE_METATYPE(DeviceCommand)
 
 namespace {
 
-struct WindowFixture
+struct WindowFixture : DeviceWindowFixture<SwitchConfig, TfmSwitchConfig>
 {
     explicit WindowFixture(int appWidth = 1024, int scale = 100)
-        : window(model, scale, appWidth)
-    {
-        station.IniFileName = settings.path();
-    }
+        : DeviceWindowFixture(appWidth, scale)
+    { }
 
-    template <typename T = QWidget> T *control(const QString &name)
-    {
-        return child<T>(window, name);
-    }
-    void click(const QString &name) { press(window, name); }
-    void step(const QString &upDown, bool next)
-    {
-        QTest::mouseClick(control<UpDown>(upDown)->findChild<QToolButton *>(
-                              next ? QStringLiteral("btnNext") : QStringLiteral("btnPrev")),
-            Qt::LeftButton);
-    }
-    void clickItem(const QString &listName, int row)
-    {
-        auto *list = control<QListWidget>(listName);
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-    void reply(uint8_t cmd, const QByteArray &data)
-    {
-        model.HandlePacket(TNetPacket { cmd, 0, model.DeviceAddress(), 0, data });
-    }
     // What the operator's actions sent; the timer's keep-alives go out whenever it ticks.
     QList<DeviceCommand> commands() const
     {
@@ -72,13 +43,6 @@ struct WindowFixture
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         sender.sent.clear();
     }
-
-    SettingsFixture settings;
-    Station station;
-    RecordingSender sender;
-    FakeDialogs dialogs;
-    SwitchConfig model { station, sender, dialogs };
-    TfmSwitchConfig window;
 };
 
 } // namespace
@@ -92,8 +56,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("scale");
         QTest::addColumn<int>("mode");
-        for (const auto &[width, scale] :
-            { std::pair { 600, 58 }, { 800, 78 }, { 1024, 100 }, { 1280, 125 } }) {
+        for (const auto &[width, scale] : WidthsAndScales) {
             QTest::addRow("%d basic", width) << width << scale << int(cmBasic);
             QTest::addRow("%d advanced", width) << width << scale << int(cmAdvanced);
         }

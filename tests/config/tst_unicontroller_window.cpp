@@ -1,58 +1,31 @@
 #include "config/ui/unicontrollerwindow.h"
 #include "config/unicontroller.h"
-#include "controls.h"
-#include "fakedialogs.h"
+#include "devicewindowfixture.h"
 #include "layoutcheck.h"
 #include "link/commands.h"
-#include "recordingsender.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
-#include "widgets/updown.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
-struct WindowFixture
+struct WindowFixture : DeviceWindowFixture<UniController, TfmUniController>
 {
     explicit WindowFixture(int appWidth = 1024, int scale = 100)
-        : window(model, scale, appWidth)
+        : DeviceWindowFixture(appWidth, scale)
     {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("window not shown");
     }
-
-    template <typename T = QWidget> T *control(const QString &name)
-    {
-        return child<T>(window, name);
-    }
-    void click(const QString &name) { press(window, name); }
-    void step(const QString &upDown, bool next)
-    {
-        QTest::mouseClick(control<UpDown>(upDown)->findChild<QToolButton *>(
-                              next ? QStringLiteral("btnNext") : QStringLiteral("btnPrev")),
-            Qt::LeftButton);
-    }
-    void clickItem(const QString &listName, int row)
-    {
-        auto *list = control<QListWidget>(listName);
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
     void packet(uint8_t cmd, const QByteArray &data, uint8_t source)
     {
         model.HandlePacket(TNetPacket { cmd, 0, source, 0, data });
     }
-
-    RecordingSender sender;
-    FakeDialogs dialogs;
-    UniController model { sender, dialogs };
-    TfmUniController window;
 };
 
 } // namespace
@@ -66,8 +39,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("scale");
         QTest::addColumn<int>("type");
-        for (const auto &[width, scale] :
-            { std::pair { 600, 58 }, { 800, 78 }, { 1024, 100 }, { 1280, 125 } }) {
+        for (const auto &[width, scale] : WidthsAndScales) {
             QTest::addRow("%d None", width) << width << scale << 0;
             QTest::addRow("%d with unit", width) << width << scale << 6;
         }

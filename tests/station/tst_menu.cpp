@@ -335,8 +335,8 @@ void TestMenu::buttonsOpenTheirWindows()
     RecordingSender sender;
     FakeDialogs switchDialogs;
     SwitchConfig switchModel(fixture.station, sender, switchDialogs);
-    TfmSwitchConfig switchConfig(
-        switchModel, fixture.station.ScalePercent, fixture.station.AppWidth);
+    TfmSwitchConfig switchConfig(fixture.station.ScalePercent, fixture.station.AppWidth);
+    switchConfig.attach(switchModel);
     switchConfig.SetConfigMode(configMode == cmBasic ? cmAdvanced : cmBasic);
     fixture.menu.setWindows({ nullptr, windows["radios"].get(), windows["macros"].get(),
         windows["present"].get(), windows["devices"].get(), windows["antennas"].get(),

@@ -1,8 +1,8 @@
 #include "config/ui/relayconfigwindow.h"
 
 #include "config/relayconfig.h"
+#include "config/ui/devicewindowparts.h"
 #include "station/dialogs.h"
-#include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"
@@ -10,7 +10,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +20,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -29,6 +27,7 @@ constexpr int TimerMs = 100;
 constexpr int ListTop = 24;
 constexpr int UpDownWidth = 28;
 constexpr int GroupInset = 10;
+constexpr int LargestArrow = 40;
 
 TGradient lookGradient(RelayLook look)
 {
@@ -51,30 +50,29 @@ void setTextKeepingCursor(QLineEdit *edit, const QString &text)
 
 } // namespace
 
-TfmRelayConfig::TfmRelayConfig(RelayConfig &model, int scalePercent, int appWidth, QWidget *parent)
+TfmRelayConfig::TfmRelayConfig(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(
         QStringLiteral("Relay Driver Configuration"), { 762, 470 }, 0x204020, scalePercent, parent)
-    , m_model(model)
     , m_appWidth(appWidth)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette creamText = palette();
-    creamText.setColor(QPalette::WindowText, ToQColor(ColorCream));
-    setPalette(creamText);
+    SetDeviceWindowLooks(*this);
     createControls();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TimerMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { act([this] { m_model.tick(); }); });
-    m_model.setChangeListener([this] { redraw(); });
-    redraw();
+    Timer1 = AddTickTimer(this);
 }
 
 // The model outlives the window; it must not call into this one once it is gone.
 TfmRelayConfig::~TfmRelayConfig()
 {
-    m_model.setChangeListener({});
+    if (m_model)
+        m_model->setChangeListener({});
+}
+
+void TfmRelayConfig::attach(RelayConfig &model)
+{
+    m_model = &model;
+    connect(Timer1, &QTimer::timeout, this, [this] { act([this] { m_model->tick(); }); });
+    m_model->setChangeListener([this] { redraw(); });
+    redraw();
 }
 
 void TfmRelayConfig::act(const std::function<void()> &operation)
@@ -101,192 +99,140 @@ void TfmRelayConfig::createControls()
     StyleFontSmall(RxMemo, m_appWidth);
 }
 
-QGroupBox *TfmRelayConfig::addGroup(QWidget *parent, const QString &caption, const QString &name,
-    int left, int top, int width, int height)
-{
-    auto *group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    place(group, left, top, width, height);
-    return group;
-}
-
-QListWidget *TfmRelayConfig::addList(QGroupBox *group, QSize groupDesignSize, const QString &name,
+QListWidget *TfmRelayConfig::addList(QGroupBox *group, QSize groupSize, const QString &name,
     const QString &upDownName, const std::function<void(int)> &choose)
 {
-    const int listWidth = groupDesignSize.width() - 2 * GroupInset - UpDownWidth - 6;
-    const int listHeight = groupDesignSize.height() - ListTop - GroupInset;
-    auto *list = new QListWidget(group);
-    list->setObjectName(name);
-    place(list, GroupInset, ListTop, listWidth, listHeight);
+    const int listWidth = groupSize.width() - 2 * GroupInset - UpDownWidth - 6;
+    const int listHeight = groupSize.height() - ListTop - GroupInset;
+    const int arrowsHeight = 2 * std::min(listHeight / 2 - 2, LargestArrow) + 4;
+    const SteppedList stepped = AddSteppedList(*this, group, name, upDownName,
+        { GroupInset, ListTop, listWidth, listHeight },
+        { GroupInset + listWidth + 6, ListTop, UpDownWidth, arrowsHeight });
+    QListWidget *list = stepped.list;
     connect(list, &QListWidget::itemClicked, this,
-        [this, list, choose] { act([this, list, choose] { choose(list->currentRow()); }); });
-
-    const int arrowLeft = GroupInset + listWidth + 6;
-    const int arrowHeight = std::min(listHeight / 2 - 2, 40);
-    for (const auto &[arrow, suffix, direction] :
-        { std::tuple { Qt::UpArrow, "Up", TStepDirection::Up },
-            std::tuple { Qt::DownArrow, "Down", TStepDirection::Down } }) {
-        auto *button = new QToolButton(group);
-        button->setObjectName(upDownName + QLatin1String(suffix));
-        button->setArrowType(arrow);
-        place(button, arrowLeft,
-            direction == TStepDirection::Up ? ListTop : ListTop + arrowHeight + 4, UpDownWidth,
-            arrowHeight);
-        connect(button, &QToolButton::clicked, this, [this, list, choose, direction = direction] {
-            act([this, list, choose, direction] {
-                ListBoxStep(list, direction);
-                choose(list->currentRow());
-            });
-        });
-    }
+        [this, list, choose] { act([list, choose] { choose(list->currentRow()); }); });
+    OnStep(stepped.upDown, this, [this, list, choose](TStepDirection direction) {
+        act([list, choose, direction] { choose(StepList(list, direction)); });
+    });
     return list;
 }
 
 void TfmRelayConfig::createUnitAndLists()
 {
-    gbAddress
-        = addGroup(this, QStringLiteral("Unit ID"), QStringLiteral("gbAddress"), 6, 4, 156, 104);
-    ledSwitch = new Lamp(QStringLiteral("Relay Unit"), gbAddress);
-    ledSwitch->setObjectName(QStringLiteral("ledSwitch"));
-    place(ledSwitch, GroupInset, 26, 136, 30);
-    edAddr = new QLineEdit(gbAddress);
-    edAddr->setObjectName(QStringLiteral("edAddr"));
-    edAddr->setReadOnly(true);
-    edAddr->setAlignment(Qt::AlignCenter);
-    place(edAddr, GroupInset, 62, 64, 32);
-    udAddr = new QWidget(gbAddress);
-    udAddr->setObjectName(QStringLiteral("udAddr"));
-    place(udAddr, 80, 62, 66, 32);
-    auto *arrows = new QHBoxLayout(udAddr);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(scaled(4));
-    for (const auto &[arrow, name, step] :
-        { std::tuple { Qt::LeftArrow, "udAddrPrevious", RelayConfig::UnitStep::Previous },
-            std::tuple { Qt::RightArrow, "udAddrNext", RelayConfig::UnitStep::Next } }) {
-        auto *button = new QToolButton(udAddr);
-        button->setObjectName(QLatin1String(name));
-        button->setArrowType(arrow);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        arrows->addWidget(button);
-        connect(button, &QToolButton::clicked, this,
-            [this, step = step] { act([this, step] { m_model.udAddrClick(step); }); });
-    }
+    const UnitBox unitBox
+        = AddUnitBox(*this, this, QStringLiteral("Unit ID"), QStringLiteral("Relay Unit"),
+            { QStringLiteral("gbAddress"), QStringLiteral("ledSwitch"), QStringLiteral("edAddr"),
+                QStringLiteral("udAddr") },
+            { 6, 4, 156, 104 });
+    gbAddress = unitBox.group;
+    ledSwitch = unitBox.lamp;
+    edAddr = unitBox.unit;
+    udAddr = unitBox.arrows;
+    OnStep(udAddr, this, [this](TStepDirection direction) {
+        act([this, direction] {
+            m_model->udAddrClick(direction == TStepDirection::Up ? RelayConfig::UnitStep::Next
+                                                                 : RelayConfig::UnitStep::Previous);
+        });
+    });
 
-    gbRadio = addGroup(this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), 6, 112, 156, 140);
+    gbRadio = AddGroup(
+        *this, this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 6, 112, 156, 140 });
     lbRadio = addList(gbRadio, { 156, 140 }, QStringLiteral("lbRadio"), QStringLiteral("udRadio"),
-        [this](int row) { m_model.lbRadioClick(row); });
+        [this](int row) { m_model->lbRadioClick(row); });
     for (int radio = 1; radio <= RadioCount; ++radio)
         lbRadio->addItem(QStringLiteral("Radio %1").arg(radio));
 
-    gbBand = addGroup(
-        this, QStringLiteral("Band/Segment"), QStringLiteral("gbBand"), 6, 256, 156, 206);
+    gbBand = AddGroup(*this, this, QStringLiteral("Band/Segment"), QStringLiteral("gbBand"),
+        { 6, 256, 156, 206 });
     lbBands = addList(gbBand, { 156, 206 }, QStringLiteral("lbBands"), QStringLiteral("udBands"),
-        [this](int row) { m_model.lbBandsClick(row); });
+        [this](int row) { m_model->lbBandsClick(row); });
     for (int group = 1; group <= RelayGroupCount; ++group)
         lbBands->addItem(RelayGroupEntry(group));
 
-    gbMacro = addGroup(this, QStringLiteral("Macro"), QStringLiteral("gbMacro"), 166, 4, 164, 304);
+    gbMacro = AddGroup(
+        *this, this, QStringLiteral("Macro"), QStringLiteral("gbMacro"), { 166, 4, 164, 304 });
     lbMacros = addList(gbMacro, { 164, 304 }, QStringLiteral("lbMacros"),
-        QStringLiteral("udMacros"), [this](int row) { m_model.lbMacrosClick(row); });
+        QStringLiteral("udMacros"), [this](int row) { m_model->lbMacrosClick(row); });
     for (int macro = 1; macro <= MacroItemCount; ++macro)
         lbMacros->addItem(QString());
 }
 
 QLineEdit *TfmRelayConfig::addLimitBox(const QString &caption, const QString &name, int top)
 {
-    auto *label = new QLabel(caption, gbSegment);
-    label->setObjectName(QStringLiteral("lbl") + name.mid(2));
-    place(label, GroupInset, top, 80, 26);
-    auto *edit = new QLineEdit(gbSegment);
-    edit->setObjectName(name);
-    edit->setAlignment(Qt::AlignCenter);
-    place(edit, GroupInset, top + 28, 144, 32);
+    QLabel *label = AddLabel(*this, gbSegment, caption, QStringLiteral("lbl") + name.mid(2),
+        { GroupInset, top, 80, 26 });
+    QLineEdit *edit = AddLineEdit(*this, gbSegment, name, { GroupInset, top + 28, 144, 32 });
     edit->installEventFilter(this);
-    auto *unit = new QLabel(QStringLiteral("KHz"), gbSegment);
-    unit->setObjectName(label->objectName() + QStringLiteral("Unit"));
-    place(unit, GroupInset + 94, top, 50, 26);
+    AddLabel(*this, gbSegment, QStringLiteral("KHz"), label->objectName() + QStringLiteral("Unit"),
+        { GroupInset + 94, top, 50, 26 });
     return edit;
 }
 
 void TfmRelayConfig::createSegmentBox()
 {
-    gbSegment = addGroup(
-        this, QStringLiteral("Segment Limits"), QStringLiteral("gbSegment"), 166, 4, 164, 304);
+    gbSegment = AddGroup(*this, this, QStringLiteral("Segment Limits"), QStringLiteral("gbSegment"),
+        { 166, 4, 164, 304 });
     gbSegment->hide();
     edLower = addLimitBox(QStringLiteral("Lower:"), QStringLiteral("edLower"), 30);
     edUpper = addLimitBox(QStringLiteral("Upper:"), QStringLiteral("edUpper"), 104);
     connect(edLower, &QLineEdit::textEdited, this,
-        [this](const QString &text) { m_model.LowerText = text; });
+        [this](const QString &text) { m_model->LowerText = text; });
     connect(edUpper, &QLineEdit::textEdited, this,
-        [this](const QString &text) { m_model.UpperText = text; });
-    btnLoadSeg = addButton(
-        gbSegment, QStringLiteral("Read"), QStringLiteral("btnLoadSeg"), GroupInset, 190, 70, 52);
+        [this](const QString &text) { m_model->UpperText = text; });
+    btnLoadSeg = AddPanelButton(*this, gbSegment, QStringLiteral("Read"),
+        QStringLiteral("btnLoadSeg"), { GroupInset, 190, 70, 52 });
     connect(btnLoadSeg, &PanelButton::clicked, this,
-        [this] { act([this] { m_model.btnLoadSegClick(); }); });
-    btnSaveSeg = addButton(gbSegment, QStringLiteral("Save"), QStringLiteral("btnSaveSeg"),
-        GroupInset + 74, 190, 70, 52);
+        [this] { act([this] { m_model->btnLoadSegClick(); }); });
+    btnSaveSeg = AddPanelButton(*this, gbSegment, QStringLiteral("Save"),
+        QStringLiteral("btnSaveSeg"), { GroupInset + 74, 190, 70, 52 });
     connect(btnSaveSeg, &PanelButton::clicked, this,
-        [this] { act([this] { m_model.btnSaveSegClick(); }); });
+        [this] { act([this] { m_model->btnSaveSegClick(); }); });
     StyleButton(btnLoadSeg, GradientBlue, m_appWidth);
     StyleButton(btnSaveSeg, GradientBlue, m_appWidth);
 }
 
 void TfmRelayConfig::createRelayGrid()
 {
-    gbRelays = addGroup(this, QStringLiteral("Relays   (Press and hold to set relay name)"),
-        QStringLiteral("gbRelays"), 334, 4, 422, 304);
+    gbRelays = AddGroup(*this, this, QStringLiteral("Relays   (Press and hold to set relay name)"),
+        QStringLiteral("gbRelays"), { 334, 4, 422, 304 });
     for (int relay = 1; relay <= RelayCount; ++relay) {
         const int row = (relay - 1) / 4;
         const int column = (relay - 1) % 4;
-        PanelButton *button = addButton(gbRelays, QStringLiteral("Relay %1").arg(relay),
-            QStringLiteral("btnRelay%1").arg(relay), 8 + column * 102, 28 + row * 68, 98, 62);
+        PanelButton *button = AddPanelButton(*this, gbRelays, QStringLiteral("Relay %1").arg(relay),
+            QStringLiteral("btnRelay%1").arg(relay), { 8 + column * 102, 28 + row * 68, 98, 62 });
         button->setTag(relay);
         connect(button, &PanelButton::pressed, this,
-            [this] { act([this] { m_model.btnRelayMouseDown(); }); });
+            [this] { act([this] { m_model->btnRelayMouseDown(); }); });
         connect(button, &PanelButton::clicked, this,
-            [this, relay] { act([this, relay] { m_model.btnRelayClick(relay); }); });
+            [this, relay] { act([this, relay] { m_model->btnRelayClick(relay); }); });
         RelayButtons[std::size_t(relay)] = button;
     }
 }
 
-PanelButton *TfmRelayConfig::addButton(QWidget *parent, const QString &caption, const QString &name,
-    int left, int top, int width, int height)
-{
-    auto *button = new PanelButton(caption, parent);
-    button->setObjectName(name);
-    place(button, left, top, width, height);
-    return button;
-}
-
 void TfmRelayConfig::createMemoAndButtons()
 {
-    RxMemo = new QPlainTextEdit(this);
-    RxMemo->setObjectName(QStringLiteral("RxMemo"));
-    RxMemo->setReadOnly(true);
-    RxMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RxMemo->setMaximumBlockCount(ReplyLog::DefaultCapacity);
-    place(RxMemo, 166, 316, 354, 146);
-
-    btnSave = addButton(this, QStringLiteral("Save"), QStringLiteral("btnSave"), 526, 316, 114, 44);
-    btnReload
-        = addButton(this, QStringLiteral("Load"), QStringLiteral("btnReload"), 644, 316, 114, 44);
-    btnTest = addButton(this, QStringLiteral("Test"), QStringLiteral("btnTest"), 526, 366, 114, 44);
-    btnResetAll = addButton(
-        this, QStringLiteral("Reset All"), QStringLiteral("btnResetAll"), 644, 366, 114, 44);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    place(btnClose, 526, 418, 232, 44);
+    RxMemo = AddMemo(*this, this, QStringLiteral("RxMemo"), { 166, 316, 354, 146 });
+    btnSave = AddPanelButton(
+        *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 526, 316, 114, 44 });
+    btnReload = AddPanelButton(
+        *this, this, QStringLiteral("Load"), QStringLiteral("btnReload"), { 644, 316, 114, 44 });
+    btnTest = AddPanelButton(
+        *this, this, QStringLiteral("Test"), QStringLiteral("btnTest"), { 526, 366, 114, 44 });
+    btnResetAll = AddPanelButton(*this, this, QStringLiteral("Reset All"),
+        QStringLiteral("btnResetAll"), { 644, 366, 114, 44 });
+    btnClose = AddPushButton(
+        *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 526, 418, 232, 44 });
 
     StyleButton(btnSave, GradientWhiteBlue, m_appWidth);
     StyleButton(btnReload, GradientWhiteBlue, m_appWidth);
     StyleButton(btnTest, GradientYellow, m_appWidth);
     StyleButton(btnResetAll, GradientRed, m_appWidth);
     connect(
-        btnSave, &PanelButton::clicked, this, [this] { act([this] { m_model.btnSaveClick(); }); });
+        btnSave, &PanelButton::clicked, this, [this] { act([this] { m_model->btnSaveClick(); }); });
     connect(btnReload, &PanelButton::clicked, this,
-        [this] { act([this] { m_model.btnReloadClick(); }); });
+        [this] { act([this] { m_model->btnReloadClick(); }); });
     connect(btnResetAll, &PanelButton::clicked, this,
-        [this] { act([this] { m_model.btnResetAllClick(); }); });
+        [this] { act([this] { m_model->btnResetAllClick(); }); });
     connect(btnClose, &QPushButton::clicked, this, &TfmRelayConfig::btnCloseClick);
 }
 
@@ -294,9 +240,9 @@ bool TfmRelayConfig::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == edLower)
-            act([this] { m_model.edLowerClick(); });
+            act([this] { m_model->edLowerClick(); });
         else if (watched == edUpper)
-            act([this] { m_model.edUpperClick(); });
+            act([this] { m_model->edUpperClick(); });
     }
     return DesignWindow::eventFilter(watched, event);
 }
@@ -314,7 +260,7 @@ void TfmRelayConfig::reject()
 void TfmRelayConfig::showEvent(QShowEvent *event)
 {
     DesignWindow::showEvent(event);
-    act([this] { m_model.FormShow(); });
+    act([this] { m_model->FormShow(); });
     Timer1->start();
 }
 
@@ -326,11 +272,12 @@ void TfmRelayConfig::hideEvent(QHideEvent *event)
 
 void TfmRelayConfig::redraw()
 {
-    const bool macroMode = m_model.macroMode();
-    const bool segment = IsSegmentGroup(m_model.SelGroup);
-    ledSwitch->setColor(m_model.LedColor);
-    setTextKeepingCursor(edAddr, m_model.UnitCaption());
-    udAddr->setVisible(macroMode);
+    const bool macroMode = m_model->macroMode();
+    const bool segment = IsSegmentGroup(m_model->SelGroup);
+    ledSwitch->setColor(m_model->LedColor);
+    setTextKeepingCursor(edAddr, m_model->UnitCaption());
+    udAddr.first->setVisible(macroMode);
+    udAddr.second->setVisible(macroMode);
     gbBand->setVisible(macroMode);
     gbMacro->setTitle(macroMode ? QStringLiteral("Macro") : QStringLiteral("Antenna"));
     gbMacro->setVisible(!(macroMode && segment));
@@ -345,11 +292,12 @@ void TfmRelayConfig::redrawLists()
 {
     for (int macro = 1; macro <= MacroItemCount; ++macro) {
         QListWidgetItem *item = lbMacros->item(macro - 1);
-        if (item->text() != m_model.MacroList[std::size_t(macro)])
-            item->setText(m_model.MacroList[std::size_t(macro)]);
+        if (item->text() != m_model->MacroList[std::size_t(macro)])
+            item->setText(m_model->MacroList[std::size_t(macro)]);
     }
-    for (const auto &[list, selected] : { std::pair { lbRadio, m_model.SelRadio },
-             std::pair { lbBands, m_model.SelGroup }, std::pair { lbMacros, m_model.SelMacro } }) {
+    for (const auto &[list, selected] :
+        { std::pair { lbRadio, m_model->SelRadio }, std::pair { lbBands, m_model->SelGroup },
+            std::pair { lbMacros, m_model->SelMacro } }) {
         const QSignalBlocker quiet(list);
         if (list->currentRow() != selected - 1)
             list->setCurrentRow(selected - 1);
@@ -360,29 +308,18 @@ void TfmRelayConfig::redrawRelays()
 {
     for (int relay = 1; relay <= RelayCount; ++relay) {
         PanelButton *button = RelayButtons[std::size_t(relay)];
-        button->setText(m_model.RelayNames[std::size_t(relay)]);
-        StyleButton(button, lookGradient(m_model.RelayLooks[std::size_t(relay)]), m_appWidth);
+        button->setText(m_model->RelayNames[std::size_t(relay)]);
+        StyleButton(button, lookGradient(m_model->RelayLooks[std::size_t(relay)]), m_appWidth);
     }
 }
 
 void TfmRelayConfig::redrawSegmentBox()
 {
-    setTextKeepingCursor(edLower, m_model.LowerText);
-    setTextKeepingCursor(edUpper, m_model.UpperText);
+    setTextKeepingCursor(edLower, m_model->LowerText);
+    setTextKeepingCursor(edUpper, m_model->UpperText);
 }
 
-// Only the lines added since the last redraw are appended; after a clear the memo is rebuilt.
 void TfmRelayConfig::redrawMemo()
 {
-    const ReplyLog &log = m_model.RxMemo;
-    const uint64_t added = log.revision() - m_memoRevision;
-    if (added == 0)
-        return;
-    if (added > uint64_t(log.count())) {
-        RxMemo->setPlainText(log.lines().join(QLatin1Char('\n')));
-    } else {
-        for (int line = log.count() - int(added); line < log.count(); ++line)
-            RxMemo->appendPlainText(log.line(line));
-    }
-    m_memoRevision = log.revision();
+    ShowReplyLog(RxMemo, m_model->RxMemo, m_memoRevision);
 }

@@ -3,6 +3,7 @@
 // The relay-driver configuration window: the relay grid of the chosen unit, radio, group and
 // macro (antenna in Direct mode), the segment limits, the unit's lamp and its reply memo.
 
+#include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
 #include <array>
@@ -18,15 +19,17 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class QToolButton;
 class RelayConfig;
 
 class TfmRelayConfig : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmRelayConfig(RelayConfig &model, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmRelayConfig(int scalePercent, int appWidth, QWidget *parent = nullptr);
     ~TfmRelayConfig() override;
+
+    // The window draws this model and hands it every operator event; it must outlive the window.
+    void attach(RelayConfig &model);
 
     // Close, Escape and the title bar all end the window with mrClose.
     void reject() override;
@@ -42,13 +45,9 @@ private:
     void createSegmentBox();
     void createRelayGrid();
     void createMemoAndButtons();
-    QGroupBox *addGroup(QWidget *parent, const QString &caption, const QString &name, int left,
-        int top, int width, int height);
     // A list in its group box with its up-down at the right; a click or a step chooses the row.
     QListWidget *addList(QGroupBox *group, QSize groupDesignSize, const QString &name,
         const QString &upDownName, const std::function<void(int)> &choose);
-    PanelButton *addButton(QWidget *parent, const QString &caption, const QString &name, int left,
-        int top, int width, int height);
     QLineEdit *addLimitBox(const QString &caption, const QString &name, int top);
 
     // Runs one operation of the model, then redraws what it changed.
@@ -61,7 +60,7 @@ private:
 
     void btnCloseClick();
 
-    RelayConfig &m_model;
+    RelayConfig *m_model = nullptr;
     int m_appWidth;
     QTimer *Timer1 = nullptr;
     uint64_t m_memoRevision = 0;
@@ -69,7 +68,7 @@ private:
     QGroupBox *gbAddress = nullptr;
     Lamp *ledSwitch = nullptr;
     QLineEdit *edAddr = nullptr;
-    QWidget *udAddr = nullptr;
+    ArrowPair udAddr;
     QGroupBox *gbRadio = nullptr;
     QListWidget *lbRadio = nullptr;
     QGroupBox *gbBand = nullptr;

@@ -1,12 +1,16 @@
 #include "config/ui/setupcontrols.h"
 
+#include "config/replylog.h"
 #include "widgets/colors.h"
 #include "widgets/designwindow.h"
+#include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -69,7 +73,7 @@ ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &
 {
     const bool vertical = orientation == Qt::Vertical;
     ArrowPair upDown { arrowButton(parent, vertical ? Qt::UpArrow : Qt::LeftArrow),
-        arrowButton(parent, vertical ? Qt::DownArrow : Qt::RightArrow) };
+        arrowButton(parent, vertical ? Qt::DownArrow : Qt::RightArrow), orientation };
     if (vertical) {
         const int half = design.height() / 2;
         placed(window, upDown.first, name + QStringLiteral("Up"),
@@ -88,10 +92,25 @@ ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &
     return upDown;
 }
 
+SteppedList AddSteppedList(const DesignWindow &window, QWidget *parent, const QString &listName,
+    const QString &upDownName, const QRect &listDesign, const QRect &upDownDesign)
+{
+    return { AddList(window, parent, listName, listDesign),
+        AddUpDown(window, parent, upDownName, upDownDesign, Qt::Vertical) };
+}
+
 PanelButton *AddPanelButton(const DesignWindow &window, QWidget *parent, const QString &caption,
     const QString &name, const QRect &design)
 {
     return placed(window, new PanelButton(caption, parent), name, design);
+}
+
+PanelButton *AddPanelButton(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design, TGradient gradient, int appWidth)
+{
+    PanelButton *button = AddPanelButton(window, parent, caption, name, design);
+    StyleButton(button, gradient, appWidth);
+    return button;
 }
 
 QPushButton *AddPushButton(const DesignWindow &window, QWidget *parent, const QString &caption,
@@ -109,6 +128,43 @@ QSpinBox *AddSpinBox(
     box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
+}
+
+QLineEdit *AddLineEdit(
+    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design)
+{
+    auto *edit = placed(window, new QLineEdit(parent), name, design);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
+QPlainTextEdit *AddMemo(
+    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design)
+{
+    auto *memo = placed(window, new QPlainTextEdit(parent), name, design);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setMaximumBlockCount(ReplyLog::DefaultCapacity);
+    return memo;
+}
+
+Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design)
+{
+    return placed(window, new Lamp(caption, parent), name, design);
+}
+
+void OnStep(const ArrowPair &arrows, const QObject *context,
+    const std::function<void(TStepDirection)> &onStep)
+{
+    // A horizontal pair reads left to right, so its second (right) arrow is the rising one.
+    const bool vertical = arrows.orientation == Qt::Vertical;
+    const TStepDirection first = vertical ? TStepDirection::Up : TStepDirection::Down;
+    const TStepDirection second = vertical ? TStepDirection::Down : TStepDirection::Up;
+    QObject::connect(
+        arrows.first, &QToolButton::clicked, context, [onStep, first] { onStep(first); });
+    QObject::connect(
+        arrows.second, &QToolButton::clicked, context, [onStep, second] { onStep(second); });
 }
 
 void SetTextColour(QWidget *control, uint32_t bbggrr)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The controls the setup windows share, built at a design rectangle of their window.
+// The controls every configuration window builds, each at a design rectangle of its window.
 
 #include "widgets/styling.h"
 
@@ -9,12 +9,17 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class DesignWindow;
+class Lamp;
 class PanelButton;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QObject;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -25,6 +30,14 @@ struct ArrowPair
 {
     QToolButton *first = nullptr;
     QToolButton *second = nullptr;
+    Qt::Orientation orientation = Qt::Vertical;
+};
+
+// A list and the vertical up-down beside it.
+struct SteppedList
+{
+    QListWidget *list = nullptr;
+    ArrowPair upDown;
 };
 
 QGroupBox *AddGroup(const DesignWindow &window, QWidget *parent, const QString &caption,
@@ -36,12 +49,31 @@ QListWidget *AddList(
 // A vertical up-down splits its rectangle top and bottom, a horizontal one left and right.
 ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
     const QRect &design, Qt::Orientation orientation);
+// A list with its up-down: the list at listDesign, the arrows at upDownDesign.
+SteppedList AddSteppedList(const DesignWindow &window, QWidget *parent, const QString &listName,
+    const QString &upDownName, const QRect &listDesign, const QRect &upDownDesign);
 PanelButton *AddPanelButton(const DesignWindow &window, QWidget *parent, const QString &caption,
     const QString &name, const QRect &design);
+// A panel button already coloured in this gradient and sized for the window width.
+PanelButton *AddPanelButton(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design, TGradient gradient, int appWidth);
 QPushButton *AddPushButton(const DesignWindow &window, QWidget *parent, const QString &caption,
     const QString &name, const QRect &design);
 QSpinBox *AddSpinBox(
     const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design);
+// A one-line edit with its text centred.
+QLineEdit *AddLineEdit(
+    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design);
+// A read-only log that keeps as many lines as a reply log holds.
+QPlainTextEdit *AddMemo(
+    const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design);
+Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &caption,
+    const QString &name, const QRect &design);
+
+// Calls onStep with the arrow's direction each time one of the pair is clicked: Up for the
+// upper arrow of a vertical pair and for the right arrow of a horizontal one.
+void OnStep(const ArrowPair &arrows, const QObject *context,
+    const std::function<void(TStepDirection)> &onStep);
 
 // Window text in a $BBGGRR colour.
 void SetTextColour(QWidget *control, uint32_t bbggrr);

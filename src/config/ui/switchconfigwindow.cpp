@@ -1,26 +1,22 @@
 #include "config/ui/switchconfigwindow.h"
 
 #include "config/switchconfig.h"
+#include "config/ui/devicewindowparts.h"
 #include "station/dialogs.h"
 #include "station/looks.h"
-#include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"
 #include "widgets/styling.h"
-#include "widgets/updown.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace {
-
-constexpr int TimerMs = 100;
 
 // The row of the selected item, -1 when nothing is selected.
 int SelectedRow(const QListWidget *list)
@@ -42,18 +38,12 @@ void ShowRow(QListWidget *list, int row)
 
 } // namespace
 
-TfmSwitchConfig::TfmSwitchConfig(
-    SwitchConfig &model, int scalePercent, int appWidth, QWidget *parent)
+TfmSwitchConfig::TfmSwitchConfig(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Antenna Switch Configuration"), { 810, 421 }, 0x204020,
         scalePercent, parent)
-    , m_model(model)
     , m_appWidth(appWidth)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette creamText = palette();
-    creamText.setColor(QPalette::WindowText, ToQColor(ColorCream));
-    setPalette(creamText);
-
+    SetDeviceWindowLooks(*this);
     createControls();
     for (int a = 1; a <= AntennaCount; ++a)
         StyleButton(AntennaButtons[a], GradientGrey, m_appWidth);
@@ -63,174 +53,141 @@ TfmSwitchConfig::TfmSwitchConfig(
     for (QGroupBox *group : { gbAddress, gbRadio, gbBand, gbMacro, gbAntennas })
         StyleGroupBox(group, m_appWidth);
     StyleFontSmall(RxMemo, m_appWidth);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TimerMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { m_model.tick(); }); });
-
-    m_model.Changed = [this] { redraw(); };
-    redraw();
+    Timer1 = AddTickTimer(this);
 }
 
 TfmSwitchConfig::~TfmSwitchConfig()
 {
-    m_model.Changed = nullptr;
+    if (m_model)
+        m_model->Changed = nullptr;
+}
+
+void TfmSwitchConfig::attach(SwitchConfig &model)
+{
+    m_model = &model;
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { m_model->tick(); }); });
+    m_model->Changed = [this] { redraw(); };
+    redraw();
 }
 
 void TfmSwitchConfig::createControls()
 {
-    gbAddress
-        = addGroup(QStringLiteral("Switch ID"), QStringLiteral("gbAddress"), { 10, 8, 126, 150 });
-    ledSwitch = new Lamp(QStringLiteral("Switch"), gbAddress);
-    ledSwitch->setObjectName(QStringLiteral("ledSwitch"));
-    place(ledSwitch, 10, 30, 106, 40);
-    edUnitId = new QLineEdit(gbAddress);
-    edUnitId->setObjectName(QStringLiteral("edUnitId"));
-    edUnitId->setReadOnly(true);
-    edUnitId->setAlignment(Qt::AlignCenter);
-    place(edUnitId, 10, 90, 52, 40);
-    udUnitId = addUpDown(gbAddress, QStringLiteral("udUnitId"), Qt::Horizontal, { 66, 90, 50, 40 });
-    connect(udUnitId, &UpDown::nextClicked, this,
-        [this] { Guarded([this] { m_model.udUnitIdClick(TStep::Up); }); });
-    connect(udUnitId, &UpDown::previousClicked, this,
-        [this] { Guarded([this] { m_model.udUnitIdClick(TStep::Down); }); });
+    createListsAndUnit();
+    createAntennasAndButtons();
+}
 
-    gbRadio = addGroup(QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 146, 8, 146, 150 });
+void TfmSwitchConfig::createListsAndUnit()
+{
+    const UnitBox unitBox
+        = AddUnitBox(*this, this, QStringLiteral("Switch ID"), QStringLiteral("Switch"),
+            { QStringLiteral("gbAddress"), QStringLiteral("ledSwitch"), QStringLiteral("edUnitId"),
+                QStringLiteral("udUnitId") },
+            { 10, 8, 126, 150 });
+    gbAddress = unitBox.group;
+    ledSwitch = unitBox.lamp;
+    edUnitId = unitBox.unit;
+    OnStep(unitBox.arrows, this, [this](TStepDirection direction) {
+        Guarded([this, direction] { m_model->udUnitIdClick(StepOf(direction)); });
+    });
+
+    gbRadio = AddGroup(
+        *this, this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 146, 8, 146, 150 });
     lbRadio = addList(gbRadio, QStringLiteral("lbRadio"),
         { QStringLiteral("Radio 1"), QStringLiteral("Radio 2"), QStringLiteral("Radio 3"),
             QStringLiteral("Radio 4") },
-        104);
+        104, [this](TStep step) { m_model->udRadioClick(step); });
     connect(lbRadio, &QListWidget::itemSelectionChanged, this,
-        [this] { Guarded([this] { m_model.lbRadioSelectionChange(SelectedRow(lbRadio)); }); });
-    udRadio = addUpDown(gbRadio, QStringLiteral("udRadio"), Qt::Vertical, { 116, 26, 24, 114 });
-    connect(udRadio, &UpDown::nextClicked, this,
-        [this] { Guarded([this] { m_model.udRadioClick(TStep::Up); }); });
-    connect(udRadio, &UpDown::previousClicked, this,
-        [this] { Guarded([this] { m_model.udRadioClick(TStep::Down); }); });
+        [this] { Guarded([this] { m_model->lbRadioSelectionChange(SelectedRow(lbRadio)); }); });
 
-    gbBand
-        = addGroup(QStringLiteral("Band/Segment"), QStringLiteral("gbBand"), { 302, 8, 160, 150 });
+    gbBand = AddGroup(*this, this, QStringLiteral("Band/Segment"), QStringLiteral("gbBand"),
+        { 302, 8, 160, 150 });
     QStringList bands;
     for (int b = 1; b <= BandCount; ++b)
         bands.append(BandNames[b]);
-    lbBands = addList(gbBand, QStringLiteral("lbBands"), bands, 118);
+    lbBands = addList(gbBand, QStringLiteral("lbBands"), bands, 118,
+        [this](TStep step) { m_model->udBandsClick(step); });
     connect(lbBands, &QListWidget::itemSelectionChanged, this,
-        [this] { Guarded([this] { m_model.lbBandsSelectionChange(SelectedRow(lbBands)); }); });
+        [this] { Guarded([this] { m_model->lbBandsSelectionChange(SelectedRow(lbBands)); }); });
     connect(lbBands, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        Guarded([this, item] { m_model.lbBandsClick(lbBands->row(item)); });
+        Guarded([this, item] { m_model->lbBandsClick(lbBands->row(item)); });
     });
-    udBands = addUpDown(gbBand, QStringLiteral("udBands"), Qt::Vertical, { 130, 26, 24, 114 });
-    connect(udBands, &UpDown::nextClicked, this,
-        [this] { Guarded([this] { m_model.udBandsClick(TStep::Up); }); });
-    connect(udBands, &UpDown::previousClicked, this,
-        [this] { Guarded([this] { m_model.udBandsClick(TStep::Down); }); });
 
-    gbMacro = addGroup(QStringLiteral("Macro"), QStringLiteral("gbMacro"), { 472, 8, 160, 150 });
-    lbMacros = addList(gbMacro, QStringLiteral("lbMacros"), {}, 118);
+    gbMacro = AddGroup(
+        *this, this, QStringLiteral("Macro"), QStringLiteral("gbMacro"), { 472, 8, 160, 150 });
+    lbMacros = addList(gbMacro, QStringLiteral("lbMacros"), {}, 118,
+        [this](TStep step) { m_model->udMacrosClick(step); });
     connect(lbMacros, &QListWidget::itemSelectionChanged, this,
-        [this] { Guarded([this] { m_model.lbMacrosClick(SelectedRow(lbMacros)); }); });
-    udMacros = addUpDown(gbMacro, QStringLiteral("udMacros"), Qt::Vertical, { 130, 26, 24, 114 });
-    connect(udMacros, &UpDown::nextClicked, this,
-        [this] { Guarded([this] { m_model.udMacrosClick(TStep::Up); }); });
-    connect(udMacros, &UpDown::previousClicked, this,
-        [this] { Guarded([this] { m_model.udMacrosClick(TStep::Down); }); });
+        [this] { Guarded([this] { m_model->lbMacrosClick(SelectedRow(lbMacros)); }); });
+}
 
-    gbAntennas = addGroup(QStringLiteral("Antennas  (Press and hold to set name)"),
+void TfmSwitchConfig::createAntennasAndButtons()
+{
+    gbAntennas = AddGroup(*this, this, QStringLiteral("Antennas  (Press and hold to set name)"),
         QStringLiteral("gbAntennas"), { 10, 164, 620, 160 });
     for (int a = 1; a <= AntennaCount; ++a) {
         const int column = (a - 1) % 4;
         const int row = (a - 1) / 4;
-        PanelButton *button = addButton(gbAntennas, QString(),
+        PanelButton *button = AddPanelButton(*this, gbAntennas, QString(),
             QStringLiteral("btnAntenna%1").arg(a), { 10 + column * 152, 30 + row * 64, 144, 56 });
         button->setTag(a);
         connect(button, &PanelButton::pressed, this,
-            [this] { Guarded([this] { m_model.btnAntennaMouseDown(); }); });
+            [this] { Guarded([this] { m_model->btnAntennaMouseDown(); }); });
         connect(button, &PanelButton::clicked, this,
-            [this, a] { Guarded([this, a] { m_model.btnAntennaClick(a); }); });
+            [this, a] { Guarded([this, a] { m_model->btnAntennaClick(a); }); });
         AntennaButtons[a] = button;
     }
 
-    RxMemo = new QPlainTextEdit(this);
-    RxMemo->setObjectName(QStringLiteral("RxMemo"));
-    RxMemo->setReadOnly(true);
-    RxMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(RxMemo, 10, 332, 620, 80);
+    RxMemo = AddMemo(*this, this, QStringLiteral("RxMemo"), { 10, 332, 620, 80 });
 
-    btnSave
-        = addButton(this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 642, 14, 158, 44 });
-    btnReload = addButton(
-        this, QStringLiteral("Reload"), QStringLiteral("btnReload"), { 642, 66, 158, 44 });
-    btnDefaults = addButton(
-        this, QStringLiteral("Defaults"), QStringLiteral("btnDefaults"), { 642, 118, 158, 44 });
-    btnCopy = addButton(
-        this, QStringLiteral("Copy Macros"), QStringLiteral("btnCopy"), { 642, 194, 158, 50 });
-    btnClearMacros = addButton(this, QStringLiteral("Clear Macros"),
+    btnSave = AddPanelButton(
+        *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 642, 14, 158, 44 });
+    btnReload = AddPanelButton(
+        *this, this, QStringLiteral("Reload"), QStringLiteral("btnReload"), { 642, 66, 158, 44 });
+    btnDefaults = AddPanelButton(*this, this, QStringLiteral("Defaults"),
+        QStringLiteral("btnDefaults"), { 642, 118, 158, 44 });
+    btnCopy = AddPanelButton(*this, this, QStringLiteral("Copy Macros"), QStringLiteral("btnCopy"),
+        { 642, 194, 158, 50 });
+    btnClearMacros = AddPanelButton(*this, this, QStringLiteral("Clear Macros"),
         QStringLiteral("btnClearMacros"), { 642, 254, 158, 50 });
     connect(btnSave, &PanelButton::clicked, this,
-        [this] { Guarded([this] { m_model.btnSaveClick(); }); });
+        [this] { Guarded([this] { m_model->btnSaveClick(); }); });
     connect(btnReload, &PanelButton::clicked, this,
-        [this] { Guarded([this] { m_model.btnReloadClick(); }); });
+        [this] { Guarded([this] { m_model->btnReloadClick(); }); });
     connect(btnDefaults, &PanelButton::clicked, this,
-        [this] { Guarded([this] { m_model.btnDefaultsClick(); }); });
+        [this] { Guarded([this] { m_model->btnDefaultsClick(); }); });
     connect(btnCopy, &PanelButton::clicked, this,
-        [this] { Guarded([this] { m_model.btnCopyClick(); }); });
+        [this] { Guarded([this] { m_model->btnCopyClick(); }); });
     connect(btnClearMacros, &PanelButton::clicked, this,
-        [this] { Guarded([this] { m_model.btnClearMacrosClick(); }); });
+        [this] { Guarded([this] { m_model->btnClearMacrosClick(); }); });
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    place(btnClose, 642, 364, 158, 44);
+    btnClose = AddPushButton(
+        *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 642, 364, 158, 44 });
     connect(btnClose, &QPushButton::clicked, this, &TfmSwitchConfig::reject);
 }
 
-QGroupBox *TfmSwitchConfig::addGroup(
-    const QString &caption, const QString &name, const QRect &designPlace)
+QListWidget *TfmSwitchConfig::addList(QGroupBox *group, const QString &name,
+    const QStringList &items, int width, const std::function<void(TStep)> &step)
 {
-    auto *group = new QGroupBox(caption, this);
-    group->setObjectName(name);
-    place(group, designPlace.x(), designPlace.y(), designPlace.width(), designPlace.height());
-    return group;
-}
-
-QListWidget *TfmSwitchConfig::addList(
-    QGroupBox *group, const QString &name, const QStringList &items, int width)
-{
-    auto *list = new QListWidget(group);
-    list->setObjectName(name);
+    const SteppedList stepped = AddSteppedList(*this, group, name,
+        QStringLiteral("ud") + name.mid(2), { 8, 26, width, 114 }, { 8 + width + 4, 26, 24, 114 });
+    QListWidget *list = stepped.list;
     list->addItems(items);
     list->setCurrentRow(0);
-    place(list, 8, 26, width, 114);
     StyleFontSmall(list, m_appWidth);
+    OnStep(stepped.upDown, this, [step](TStepDirection direction) {
+        Guarded([&step, direction] { step(StepOf(direction)); });
+    });
     return list;
-}
-
-UpDown *TfmSwitchConfig::addUpDown(
-    QWidget *parent, const QString &name, Qt::Orientation orientation, const QRect &designPlace)
-{
-    auto *upDown = new UpDown(orientation, parent);
-    upDown->setObjectName(name);
-    place(upDown, designPlace.x(), designPlace.y(), designPlace.width(), designPlace.height());
-    return upDown;
-}
-
-PanelButton *TfmSwitchConfig::addButton(
-    QWidget *parent, const QString &caption, const QString &name, const QRect &designPlace)
-{
-    auto *button = new PanelButton(caption, parent);
-    button->setObjectName(name);
-    place(button, designPlace.x(), designPlace.y(), designPlace.width(), designPlace.height());
-    return button;
 }
 
 void TfmSwitchConfig::SetConfigMode(TConfigMode mode)
 {
-    Guarded([this, mode] { m_model.SetConfigMode(mode); });
+    Guarded([this, mode] { m_model->SetConfigMode(mode); });
 }
 
 TConfigMode TfmSwitchConfig::configMode() const
 {
-    return m_model.ConfigMode;
+    return m_model->ConfigMode;
 }
 
 void TfmSwitchConfig::reject()
@@ -241,7 +198,7 @@ void TfmSwitchConfig::reject()
 void TfmSwitchConfig::showEvent(QShowEvent *event)
 {
     DesignWindow::showEvent(event);
-    Guarded([this] { m_model.FormShow(); });
+    Guarded([this] { m_model->FormShow(); });
     Timer1->start();
 }
 
@@ -254,15 +211,15 @@ void TfmSwitchConfig::hideEvent(QHideEvent *event)
 
 void TfmSwitchConfig::redraw()
 {
-    ledSwitch->setColor(m_model.LedColor());
-    edUnitId->setText(m_model.UnitText());
-    const bool advanced = m_model.ConfigMode == cmAdvanced;
+    ledSwitch->setColor(m_model->LedColor());
+    edUnitId->setText(m_model->UnitText());
+    const bool advanced = m_model->ConfigMode == cmAdvanced;
     gbRadio->setVisible(advanced);
     gbMacro->setVisible(advanced);
     for (int a = 1; a <= AntennaCount; ++a) {
-        AntennaButtons[a]->setText(m_model.AntennaCaptions[a]);
+        AntennaButtons[a]->setText(m_model->AntennaCaptions[a]);
         AntennaButtons[a]->setGradient(
-            a == m_model.HighlightedAntenna ? GradientOrange : GradientGrey);
+            a == m_model->HighlightedAntenna ? GradientOrange : GradientGrey);
     }
     redrawLists();
     redrawMemo();
@@ -273,18 +230,14 @@ void TfmSwitchConfig::redrawLists()
     for (int m = 0; m < MacroItemCount; ++m) {
         if (lbMacros->count() <= m)
             lbMacros->addItem(QString());
-        lbMacros->item(m)->setText(m_model.MacroItems[std::size_t(m)]);
+        lbMacros->item(m)->setText(m_model->MacroItems[std::size_t(m)]);
     }
-    ShowRow(lbRadio, m_model.RadioIndex);
-    ShowRow(lbBands, m_model.BandIndex);
-    ShowRow(lbMacros, m_model.MacroIndex);
+    ShowRow(lbRadio, m_model->RadioIndex);
+    ShowRow(lbBands, m_model->BandIndex);
+    ShowRow(lbMacros, m_model->MacroIndex);
 }
 
 void TfmSwitchConfig::redrawMemo()
 {
-    if (m_model.RxMemo.revision() == m_memoRevision)
-        return;
-    m_memoRevision = m_model.RxMemo.revision();
-    RxMemo->setPlainText(m_model.RxMemo.lines().join(QLatin1Char('\n')));
-    RxMemo->verticalScrollBar()->setValue(RxMemo->verticalScrollBar()->maximum());
+    ShowReplyLog(RxMemo, m_model->RxMemo, m_memoRevision);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "config/liststep.h"
 #include "station/types.h"
 #include "widgets/designwindow.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class SwitchConfig;
 class Lamp;
@@ -15,15 +17,17 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class UpDown;
 
 // The antenna-switch configuration window: draws its model and hands it every operator event.
 class TfmSwitchConfig : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmSwitchConfig(SwitchConfig &model, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmSwitchConfig(int scalePercent, int appWidth, QWidget *parent = nullptr);
     ~TfmSwitchConfig() override;
+
+    // The window draws this model and hands it every operator event; it must outlive the window.
+    void attach(SwitchConfig &model);
 
     // Basic or advanced configuration, chosen by the setup menu before it shows the window.
     void SetConfigMode(TConfigMode mode);
@@ -38,35 +42,29 @@ protected:
 
 private:
     void createControls();
-    QGroupBox *addGroup(const QString &caption, const QString &name, const QRect &designPlace);
-    QListWidget *addList(
-        QGroupBox *group, const QString &name, const QStringList &items, int width);
-    UpDown *addUpDown(QWidget *parent, const QString &name, Qt::Orientation orientation,
-        const QRect &designPlace);
-    PanelButton *addButton(
-        QWidget *parent, const QString &caption, const QString &name, const QRect &designPlace);
+    void createListsAndUnit();
+    void createAntennasAndButtons();
+    // A list in its group box with its up-down at the right; the arrows step the model.
+    QListWidget *addList(QGroupBox *group, const QString &name, const QStringList &items, int width,
+        const std::function<void(TStep)> &step);
     void redraw();
     void redrawLists();
     void redrawMemo();
 
-    SwitchConfig &m_model;
+    SwitchConfig *m_model = nullptr;
     int m_appWidth;
-    uint64_t m_memoRevision = UINT64_MAX;
+    uint64_t m_memoRevision = 0;
 
     QTimer *Timer1 = nullptr;
     QGroupBox *gbAddress = nullptr;
     Lamp *ledSwitch = nullptr;
     QLineEdit *edUnitId = nullptr;
-    UpDown *udUnitId = nullptr;
     QGroupBox *gbRadio = nullptr;
     QListWidget *lbRadio = nullptr;
-    UpDown *udRadio = nullptr;
     QGroupBox *gbBand = nullptr;
     QListWidget *lbBands = nullptr;
-    UpDown *udBands = nullptr;
     QGroupBox *gbMacro = nullptr;
     QListWidget *lbMacros = nullptr;
-    UpDown *udMacros = nullptr;
     QGroupBox *gbAntennas = nullptr;
     std::array<PanelButton *, AntennaCount + 1> AntennaButtons {};
     QPlainTextEdit *RxMemo = nullptr;

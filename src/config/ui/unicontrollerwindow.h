@@ -11,7 +11,6 @@ class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class UpDown;
 
 // The universal-controller configuration window: draws its model and hands it every operator
 // event. Nothing is sent when it is shown; the operator presses Load.
@@ -19,9 +18,11 @@ class TfmUniController : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmUniController(
-        UniController &model, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmUniController(int scalePercent, int appWidth, QWidget *parent = nullptr);
     ~TfmUniController() override;
+
+    // The window draws this model and hands it every operator event; it must outlive the window.
+    void attach(UniController &model);
 
     // Close, Escape and the title bar all end the window with mrClose; nothing is sent.
     void reject() override;
@@ -29,12 +30,11 @@ public:
 private:
     void createControls();
     void createChannel(int channel);
-    PanelButton *addButton(
-        QWidget *parent, const QString &caption, const QString &name, const QRect &designPlace);
+    void createUnitBox(int channel, QGroupBox *channelGroup);
     void redraw();
     void redrawChannel(int channel);
 
-    UniController &m_model;
+    UniController *m_model = nullptr;
     int m_appWidth;
 
     QGroupBox *gbUnitID = nullptr;

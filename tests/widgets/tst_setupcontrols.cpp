@@ -1,0 +1,61 @@
+#include "config/replylog.h"
+#include "config/ui/setupcontrols.h"
+#include "widgets/designwindow.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <vector>
+
+class TestSetupControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arrowsStepByOrientation_data();
+    void arrowsStepByOrientation();
+    void memoKeepsOnlyAReplyLogOfLines();
+};
+
+void TestSetupControls::arrowsStepByOrientation_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<bool>("firstArrow");
+    QTest::addColumn<TStepDirection>("expected");
+    QTest::newRow("upper") << Qt::Vertical << true << TStepDirection::Up;
+    QTest::newRow("lower") << Qt::Vertical << false << TStepDirection::Down;
+    QTest::newRow("left") << Qt::Horizontal << true << TStepDirection::Down;
+    QTest::newRow("right") << Qt::Horizontal << false << TStepDirection::Up;
+}
+
+void TestSetupControls::arrowsStepByOrientation()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(bool, firstArrow);
+    QFETCH(TStepDirection, expected);
+    DesignWindow window(QStringLiteral("Arrows"), { 200, 200 }, 0, 100);
+    const ArrowPair arrows
+        = AddUpDown(window, &window, QStringLiteral("ud"), { 10, 10, 60, 60 }, orientation);
+    std::vector<TStepDirection> steps;
+    OnStep(arrows, &window, [&steps](TStepDirection step) { steps.push_back(step); });
+
+    (firstArrow ? arrows.first : arrows.second)->click();
+
+    QCOMPARE(steps, std::vector<TStepDirection> { expected });
+}
+
+void TestSetupControls::memoKeepsOnlyAReplyLogOfLines()
+{
+    DesignWindow window(QStringLiteral("Memo"), { 200, 200 }, 0, 100);
+    QPlainTextEdit *memo = AddMemo(window, &window, QStringLiteral("RxMemo"), { 0, 0, 200, 200 });
+    for (int line = 0; line < ReplyLog::DefaultCapacity + 5; ++line)
+        memo->appendPlainText(QString::number(line));
+
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->document()->blockCount(), ReplyLog::DefaultCapacity);
+    QCOMPARE(memo->document()->firstBlock().text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(TestSetupControls)
+#include "tst_setupcontrols.moc"
