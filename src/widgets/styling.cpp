@@ -76,11 +76,14 @@ void StyleButton(PanelButton *button, TGradient gradient, int appWidth)
         return;
     button->setCaptionPixelHeight(sizes->captionPixels);
     button->setCaptionBold(sizes->bold);
-    QFont font = button->font();
-    font.setPointSize(sizes->fontPoints);
-    font.setBold(sizes->bold);
-    if (font != button->font())
+    // Restyling follows every change of look; a new font is built only when the width's differs.
+    const QFont &current = button->font();
+    if (current.pointSize() != sizes->fontPoints || current.bold() != sizes->bold) {
+        QFont font = current;
+        font.setPointSize(sizes->fontPoints);
+        font.setBold(sizes->bold);
         button->setFont(font);
+    }
     button->setRadius(sizes->radius);
     button->setBorderWidth(sizes->border);
 }
