@@ -4,6 +4,10 @@
 #include "widgets/framepacer.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 Lamp::Lamp(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
@@ -26,8 +30,42 @@ void Lamp::setColor(uint32_t bbggrr)
     FramePacer::requestRepaint(this);
 }
 
-void Lamp::paintEvent(QPaintEvent *event)
+// Like a panel button, a lamp is drawn once per look and copied at later paints: its caption's
+// layout costs far more than the copy, and a lamp mostly flips between two colours.
+void Lamp::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), ToQColor(m_color));
-    QLabel::paintEvent(event);
+    const TLampLook look = currentLook();
+    auto drawn = std::find_if(
+        m_drawn.begin(), m_drawn.end(), [&look](const auto &entry) { return entry.first == look; });
+    if (drawn == m_drawn.end()) {
+        std::rotate(m_drawn.rbegin(), m_drawn.rbegin() + 1, m_drawn.rend());
+        drawn = m_drawn.begin();
+        *drawn = { look, drawLook(look.ratio) };
+    }
+    QPainter(this).drawPixmap(0, 0, drawn->second);
+}
+
+TLampLook Lamp::currentLook() const
+{
+    return { size(), devicePixelRatioF(), m_color, text(), font(), palette().cacheKey(),
+        isEnabled(), static_cast<int>(alignment()), frameStyle(), lineWidth() };
+}
+
+// The colour, the sunken frame and the caption centred inside it, as a label draws them.
+QPixmap Lamp::drawLook(qreal ratio)
+{
+    QPixmap drawing(size() * ratio);
+    drawing.setDevicePixelRatio(ratio);
+    QPainter painter(&drawing);
+    painter.fillRect(rect(), ToQColor(m_color));
+    drawFrame(&painter);
+    if (!text().isEmpty()) {
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setFont(font());
+        style()->drawItemText(&painter, contentsRect(),
+            QStyle::visualAlignment(layoutDirection(), alignment()), option.palette, isEnabled(),
+            text(), foregroundRole());
+    }
+    return drawing;
 }

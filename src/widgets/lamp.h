@@ -3,8 +3,27 @@
 // A lamp: a small plain panel whose colour shows a state, with an optional caption.
 
 #include <QLabel>
+#include <QPixmap>
 
+#include <array>
 #include <cstdint>
+#include <utility>
+
+// Everything that decides a lamp's pixels.
+struct TLampLook
+{
+    QSize size;
+    qreal ratio = 1;
+    uint32_t color = 0;
+    QString caption;
+    QFont font;
+    qint64 palette = 0;
+    bool enabled = true;
+    int alignment = 0;
+    int frameStyle = 0;
+    int lineWidth = 0;
+    bool operator==(const TLampLook &) const = default;
+};
 
 class Lamp : public QLabel
 {
@@ -20,5 +39,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    TLampLook currentLook() const;
+    QPixmap drawLook(qreal ratio);
+
     uint32_t m_color = 0x808080;
+    std::array<std::pair<TLampLook, QPixmap>, 2> m_drawn;
 };

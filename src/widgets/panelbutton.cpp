@@ -4,6 +4,7 @@
 #include "widgets/framepacer.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,7 +15,7 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
 {
     setText(caption);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    watchParent();
     // Pressed and released change the shading, so both repaint.
     connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
@@ -83,31 +84,98 @@ QSize PanelButton::sizeHint() const
 // looks, as a lamp-like selection does, keeps both.
 void PanelButton::paintEvent(QPaintEvent *)
 {
-    const TPaintedLook look = currentLook();
+    const QWidget *parent = parentWidget();
+    setAttribute(Qt::WA_OpaquePaintEvent, parent && parent->autoFillBackground());
+    const QPixmap &behind = testAttribute(Qt::WA_OpaquePaintEvent) ? backdrop() : QPixmap();
+    const TPaintedLook look = currentLook(behind.cacheKey());
     auto drawn = std::find_if(
         m_drawn.begin(), m_drawn.end(), [&look](const auto &entry) { return entry.first == look; });
     if (drawn == m_drawn.end()) {
         std::rotate(m_drawn.rbegin(), m_drawn.rbegin() + 1, m_drawn.rend());
         drawn = m_drawn.begin();
-        *drawn = { look, drawLook(look.ratio) };
+        *drawn = { look, drawLook(look.ratio, behind) };
     }
     QPainter(this).drawPixmap(0, 0, drawn->second);
 }
 
-TPaintedLook PanelButton::currentLook() const
+bool PanelButton::event(QEvent *event)
 {
-    return { size(), devicePixelRatioF(), m_gradient, m_captionPixels, m_captionBold, m_radius,
-        m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text() };
+    switch (event->type()) {
+    case QEvent::ParentAboutToChange:
+        if (QWidget *parent = parentWidget())
+            parent->removeEventFilter(this);
+        break;
+    case QEvent::ParentChange:
+        watchParent();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        forgetBackdrop();
+        break;
+    default:
+        break;
+    }
+    return QAbstractButton::event(event);
 }
 
-QPixmap PanelButton::drawLook(qreal ratio) const
+// Whatever the parent paints anew under the button may differ from the pixels kept.
+bool PanelButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Paint
+        && static_cast<QPaintEvent *>(event)->region().intersects(geometry()))
+        forgetBackdrop();
+    return false;
+}
+
+void PanelButton::watchParent()
+{
+    if (QWidget *parent = parentWidget())
+        parent->installEventFilter(this);
+    forgetBackdrop();
+}
+
+void PanelButton::forgetBackdrop()
+{
+    m_backdrop = QPixmap();
+}
+
+// The parent alone, without its other children, as it paints under the button.
+const QPixmap &PanelButton::backdrop()
+{
+    if (m_backdrop.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap behind(size() * ratio);
+        behind.setDevicePixelRatio(ratio);
+        behind.fill(Qt::transparent);
+        parentWidget()->render(
+            &behind, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        m_backdrop = behind;
+    }
+    return m_backdrop;
+}
+
+TPaintedLook PanelButton::currentLook(qint64 backdropKey) const
+{
+    return { size(), devicePixelRatioF(), m_gradient, m_captionPixels, m_captionBold, m_radius,
+        m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text(), backdropKey };
+}
+
+// The look is drawn on a clear sheet and laid over the backdrop, as the window would lay it over
+// the parent, so the corners come out the same either way.
+QPixmap PanelButton::drawLook(qreal ratio, const QPixmap &behind) const
 {
     QPixmap drawing(size() * ratio);
     drawing.setDevicePixelRatio(ratio);
     drawing.fill(Qt::transparent);
-    QPainter painter(&drawing);
-    paintLook(painter);
-    return drawing;
+    {
+        QPainter painter(&drawing);
+        paintLook(painter);
+    }
+    if (behind.isNull())
+        return drawing;
+    QPixmap laid = behind;
+    QPainter(&laid).drawPixmap(0, 0, drawing);
+    return laid;
 }
 
 void PanelButton::paintLook(QPainter &painter) const

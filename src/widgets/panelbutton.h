@@ -2,6 +2,10 @@
 
 // The touch button of every window: a rounded panel shaded from Color2 at its top and bottom
 // edges to Color1 at 35 % of its height, with its caption centred.
+//
+// On a parent that fills its own background the button paints its corners too, with the pixels
+// the parent draws there, and so claims its whole rectangle: a change of look then repaints the
+// button alone, not the group box and window behind it.
 
 #include "station/looks.h"
 
@@ -28,6 +32,7 @@ struct TPaintedLook
     bool enabled = true;
     QFont font;
     QString caption;
+    qint64 backdrop = 0;
     bool operator==(const TPaintedLook &) const = default;
 };
 
@@ -58,11 +63,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void restyle();
-    TPaintedLook currentLook() const;
-    QPixmap drawLook(qreal ratio) const;
+    void watchParent();
+    void forgetBackdrop();
+    const QPixmap &backdrop();
+    TPaintedLook currentLook(qint64 backdropKey) const;
+    QPixmap drawLook(qreal ratio, const QPixmap &behind) const;
     void paintLook(QPainter &painter) const;
 
     TGradient m_gradient = GradientGrey;
@@ -73,4 +83,5 @@ private:
     int m_borderWidth = 1;
     QColor m_textColor = Qt::black;
     std::array<std::pair<TPaintedLook, QPixmap>, 2> m_drawn;
+    QPixmap m_backdrop;
 };

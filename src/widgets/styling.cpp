@@ -3,6 +3,7 @@
 #include "widgets/panelbutton.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -76,11 +77,14 @@ void StyleButton(PanelButton *button, TGradient gradient, int appWidth)
         return;
     button->setCaptionPixelHeight(sizes->captionPixels);
     button->setCaptionBold(sizes->bold);
-    QFont font = button->font();
-    font.setPointSize(sizes->fontPoints);
-    font.setBold(sizes->bold);
-    if (font != button->font())
+    // Restyling follows every change of look; a new font is built only when the width's differs.
+    const QFont &current = button->font();
+    if (current.pointSize() != sizes->fontPoints || current.bold() != sizes->bold) {
+        QFont font = current;
+        font.setPointSize(sizes->fontPoints);
+        font.setBold(sizes->bold);
         button->setFont(font);
+    }
     button->setRadius(sizes->radius);
     button->setBorderWidth(sizes->border);
 }
@@ -103,8 +107,27 @@ void StyleGroupBox(QWidget *control, int appWidth)
 constexpr int SmallestPoints = 5;
 constexpr int SmallestPixels = 7;
 
+// Fitting measures the caption in the style at each smaller size, and panels take their
+// captions again at every redraw: a fit already made for the same caption, font, box and width
+// is reused.
+static QString CaptionFitKey(const QGroupBox *group, const QString &caption, int appWidth)
+{
+    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6")
+        .arg(caption, QString::number(appWidth), QString::number(group->width()),
+            QString::number(group->height()), QString::number(group->alignment()),
+            group->font().toString());
+}
+
 void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth)
 {
+    static QHash<QString, QFont> fitted;
+    constexpr qsizetype MostFitsKept = 256;
+    const QString key = CaptionFitKey(group, caption, appWidth);
+    if (const auto known = fitted.constFind(key); known != fitted.constEnd()) {
+        group->setTitle(caption);
+        group->setFont(*known);
+        return;
+    }
     StyleGroupBox(group, appWidth);
     group->setTitle(caption);
     QFont font = group->font();
@@ -112,6 +135,9 @@ void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth)
         font.setPointSize(font.pointSize() - 1);
         group->setFont(font);
     }
+    if (fitted.size() >= MostFitsKept)
+        fitted.clear();
+    fitted.insert(key, group->font());
 }
 
 bool GroupCaptionFits(const QGroupBox *group)

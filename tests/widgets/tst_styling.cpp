@@ -3,6 +3,7 @@
 #include "widgets/panelbutton.h"
 #include "widgets/styling.h"
 
+#include <QGroupBox>
 #include <QListWidget>
 #include <QTest>
 
@@ -20,6 +21,7 @@ private slots:
     void isNumeric();
     void colourIsStoredBlueGreenRed();
     void panelButtonShadesFromEdgeToMiddle();
+    void groupCaptionShrinksAndGrowsBack();
 };
 
 void TestStyling::styleButtonSizesByWidth_data()
@@ -161,6 +163,34 @@ void TestStyling::panelButtonShadesFromEdgeToMiddle()
     };
     QVERIFY2(near(edge, ToQColor(GradientBlue.Color2)), qPrintable(edge.name()));
     QVERIFY2(near(middle, ToQColor(GradientBlue.Color1)), qPrintable(middle.name()));
+}
+
+// A panel takes one caption after another at each redraw; each must come out as a fresh box
+// given that caption alone would show it.
+void TestStyling::groupCaptionShrinksAndGrowsBack()
+{
+    const QString longCaption = QStringLiteral("Stacked yagis 20m to 10m, both towers");
+    const QString shortCaption = QStringLiteral("Beam");
+    // The box's font made smaller, step by step, until the caption fits.
+    auto fresh = [](const QString &caption) {
+        QGroupBox group(caption);
+        group.resize(140, 80);
+        StyleGroupBox(&group, 1024);
+        QFont font = group.font();
+        while (!GroupCaptionFits(&group) && font.pointSize() > 5) {
+            font.setPointSize(font.pointSize() - 1);
+            group.setFont(font);
+        }
+        return font;
+    };
+    QGroupBox panel;
+    panel.resize(140, 80);
+    for (const QString &caption : { longCaption, shortCaption, longCaption, shortCaption }) {
+        SetGroupCaption(&panel, caption, 1024);
+        QCOMPARE(panel.title(), caption);
+        QCOMPARE(panel.font(), fresh(caption));
+    }
+    QVERIFY(fresh(longCaption).pointSize() < fresh(shortCaption).pointSize());
 }
 
 QTEST_MAIN(TestStyling)

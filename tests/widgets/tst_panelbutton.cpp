@@ -1,0 +1,134 @@
+#include "widgets/colors.h"
+#include "widgets/panelbutton.h"
+#include "widgets/styling.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr QRect ButtonPlace { 20, 40, 100, 40 };
+
+// A parent that fills its own background, as every window and group box of the program does.
+std::unique_ptr<QWidget> filledParent(bool groupBox, const QColor &colour)
+{
+    std::unique_ptr<QWidget> parent;
+    if (groupBox)
+        parent = std::make_unique<QGroupBox>(QStringLiteral("Antennas"));
+    else
+        parent = std::make_unique<QWidget>();
+    parent->resize(160, 100);
+    QPalette colours = parent->palette();
+    colours.setColor(QPalette::Window, colour);
+    parent->setPalette(colours);
+    parent->setAutoFillBackground(true);
+    return parent;
+}
+
+PanelButton *placedButton(QWidget *parent)
+{
+    auto *button = new PanelButton(QStringLiteral("Beam"), parent);
+    button->setGeometry(ButtonPlace);
+    StyleButton(button, GradientBlue, 600);
+    return button;
+}
+
+// The parent alone, as it paints without its children.
+QImage parentAlone(QWidget *parent)
+{
+    QPixmap alone(parent->size());
+    parent->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return alone.toImage();
+}
+
+// The parent with its children, painted twice: the second paint is the one a running window
+// makes after its first.
+QImage painted(QWidget *parent)
+{
+    parent->grab();
+    return parent->grab().toImage();
+}
+
+QList<QPoint> corners()
+{
+    return { ButtonPlace.topLeft(), ButtonPlace.topRight(), ButtonPlace.bottomLeft(),
+        ButtonPlace.bottomRight() };
+}
+
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+    QHash<QObject *, int> paints;
+};
+
+} // namespace
+
+class TestPanelButton : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cornersShowTheParent_data();
+    void cornersShowTheParent();
+    void cornersFollowTheParentsColour();
+    void lookChangeRepaintsTheButtonAlone();
+};
+
+void TestPanelButton::cornersShowTheParent_data()
+{
+    QTest::addColumn<bool>("groupBox");
+    QTest::newRow("window") << false;
+    QTest::newRow("group box") << true;
+}
+
+void TestPanelButton::cornersShowTheParent()
+{
+    QFETCH(bool, groupBox);
+    const auto parent = filledParent(groupBox, QColor(0x20, 0x80, 0x40));
+    placedButton(parent.get());
+    const QImage expected = parentAlone(parent.get());
+    const QImage image = painted(parent.get());
+    for (const QPoint &corner : corners())
+        QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
+    QVERIFY(image.pixelColor(ButtonPlace.center()) != expected.pixelColor(ButtonPlace.center()));
+}
+
+void TestPanelButton::cornersFollowTheParentsColour()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    placedButton(parent.get());
+    painted(parent.get());
+    QPalette colours = parent->palette();
+    colours.setColor(QPalette::Window, QColor(0xC0, 0x30, 0x30));
+    parent->setPalette(colours);
+    const QImage expected = parentAlone(parent.get());
+    const QImage image = painted(parent.get());
+    for (const QPoint &corner : corners())
+        QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
+}
+
+void TestPanelButton::lookChangeRepaintsTheButtonAlone()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    PanelButton *button = placedButton(parent.get());
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QTRY_VERIFY(button->testAttribute(Qt::WA_WState_Visible));
+    PaintCounter counter;
+    parent->installEventFilter(&counter);
+    button->installEventFilter(&counter);
+    StyleButton(button, GradientOrange2, 600);
+    QTRY_VERIFY(counter.paints.value(button) > 0);
+    QCOMPARE(counter.paints.value(parent.get()), 0);
+}
+
+QTEST_MAIN(TestPanelButton)
+#include "tst_panelbutton.moc"
