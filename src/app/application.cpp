@@ -73,6 +73,7 @@ Application::Application(const QString &settingsPath)
     m_madeDialogs = m_dialogs.get();
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
+    attachSetupWindows();
     m_core
         = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_dialogs, *m_panels);
     m_core->setForwardTargets(deviceModels());
@@ -90,14 +91,25 @@ Application::Application(const QString &settingsPath)
 void Application::createModels()
 {
     Station &station = *m_station;
-    m_macroEditor = std::make_unique<MacroEditor>(station, *m_lateDialogs);
-    m_radioSetup = std::make_unique<RadioSetup>(station, *m_lateDialogs);
-    m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_lateDialogs);
-    m_targetDevices = std::make_unique<TargetDevices>(station, *m_lateDialogs);
-    m_devicePicker = std::make_unique<DevicePicker>();
     m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_lateDialogs);
     m_switchConfig = std::make_unique<SwitchConfig>(station, *m_link, *m_lateDialogs);
     m_uniController = std::make_unique<UniController>(*m_link, *m_lateDialogs);
+}
+
+// The setup windows' models ask through the dialogs, so they are made once the dialogs exist.
+void Application::attachSetupWindows()
+{
+    Station &station = *m_station;
+    m_macroEditor = std::make_unique<MacroEditor>(station, *m_dialogs);
+    m_radioSetup = std::make_unique<RadioSetup>(station, *m_dialogs);
+    m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_dialogs);
+    m_targetDevices = std::make_unique<TargetDevices>(station, *m_dialogs);
+    m_devicePicker = std::make_unique<DevicePicker>();
+    m_fmMacros->attach(*m_macroEditor);
+    m_fmRadios->attach(*m_radioSetup);
+    m_fmAntennas->attach(*m_defaultAntennas);
+    m_fmGetDevice->attach(*m_devicePicker);
+    m_fmDevices->attach(*m_targetDevices, *m_fmGetDevice);
 }
 
 void Application::createWindows()
@@ -108,23 +120,19 @@ void Application::createWindows()
     m_fmMain = create<TfmMain>(station, *m_panels);
     m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
-    m_fmMacros = create<TfmMacros>(*m_macroEditor, scale, width);
+    m_fmMacros = create<TfmMacros>(scale, width);
     m_fmKeyboard = create<TfmKeyboard>(station);
     m_fmSwitchConfig = create<TfmSwitchConfig>(*m_switchConfig, scale, width);
     m_fmUniController = create<TfmUniController>(*m_uniController, scale, width);
-    m_fmAntennas = create<TfmAntennas>(*m_defaultAntennas, scale, width);
-    m_fmRadios = create<TfmRadios>(*m_radioSetup, scale, width);
+    m_fmAntennas = create<TfmAntennas>(scale, width);
+    m_fmRadios = create<TfmRadios>(scale, width);
     m_fmRelayConfig = create<TfmRelayConfig>(*m_relayConfig, scale, width);
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station.AppWidth, station.ScalePercent);
     m_fmError = create<TfmError>();
     m_fmConfirm = create<TfmConfirm>(station.AppWidth, station.ScalePercent);
-    // The picker is made first so the target-devices window can hold it; both keep their
-    // places in the order of making.
-    auto picker = std::make_unique<TfmGetDevice>(*m_devicePicker, scale, width);
-    m_fmDevices = create<TfmDevices>(*m_targetDevices, *picker, scale, width);
-    m_fmGetDevice = std::move(picker);
-    m_windows.append(m_fmGetDevice.get());
+    m_fmDevices = create<TfmDevices>(scale, width);
+    m_fmGetDevice = create<TfmGetDevice>(scale, width);
     m_fmInput = create<TfmInput>();
     m_fmPresent = create<TfmPresent>(station);
     m_fmMain->setPresenceWindow(m_fmPresent.get());

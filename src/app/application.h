@@ -65,6 +65,7 @@ public:
 private:
     void createModels();
     void createWindows();
+    void attachSetupWindows();
     // The models that look at every packet after the station core.
     QList<IPacketReceiver *> deviceModels() const;
     // Saves what the main window keeps across runs; the program ends once any error about

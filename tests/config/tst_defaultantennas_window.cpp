@@ -20,7 +20,8 @@ struct Fixture
         settings.write(file);
         station.IniFileName = settings.path();
         LoadSettings(station);
-        window = std::make_unique<TfmAntennas>(setup, scale, width);
+        window = std::make_unique<TfmAntennas>(scale, width);
+        window->attach(setup);
     }
     int stored(const QString &band) const
     {

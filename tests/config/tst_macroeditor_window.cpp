@@ -25,7 +25,8 @@ struct Fixture
         station.IniFileName = settings.path();
         LoadSettings(station);
         station.CurrentSwitch = 1;
-        window = std::make_unique<TfmMacros>(editor, scale, width);
+        window = std::make_unique<TfmMacros>(scale, width);
+        window->attach(editor);
     }
     QString stored(const QString &section, const QString &key) const
     {

@@ -18,7 +18,8 @@ struct Fixture
     explicit Fixture(int width = 1024, int scale = 100)
     {
         station.IniFileName = settings.path();
-        window = std::make_unique<TfmRadios>(setup, scale, width);
+        window = std::make_unique<TfmRadios>(scale, width);
+        window->attach(setup);
     }
 
     SettingsFixture settings;

@@ -24,8 +24,10 @@ struct Fixture
     {
         settings.write(file);
         station.IniFileName = settings.path();
-        picker = std::make_unique<TfmGetDevice>(pick, scale, width);
-        window = std::make_unique<TfmDevices>(targets, *picker, scale, width);
+        picker = std::make_unique<TfmGetDevice>(scale, width);
+        window = std::make_unique<TfmDevices>(scale, width);
+        picker->attach(pick);
+        window->attach(targets, *picker);
     }
     QString label(const char *prefix, int radio) const
     {

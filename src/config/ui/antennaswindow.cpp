@@ -23,11 +23,9 @@ QStringList bandEntries()
 
 } // namespace
 
-TfmAntennas::TfmAntennas(
-    DefaultAntennaSetup &setup, int scalePercent, int appWidth, QWidget *parent)
+TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(
         QStringLiteral("Antenna Assignments"), { 605, 349 }, 0x444444, scalePercent, parent)
-    , m_setup(setup)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetTextColour(this, ColorCream);
@@ -51,30 +49,36 @@ TfmAntennas::TfmAntennas(
         StyleGroupBox(group, appWidth);
 
     connect(lbBands, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_setup.lbBandsClick(row); }); });
+        [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
     connect(lbAntennas, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_setup.lbAntennasClick(row); }); });
-    connectSteps(udBand, lbBands, [this](int row) { m_setup.lbBandsClick(row); });
-    connectSteps(udAntenna, lbAntennas, [this](int row) { m_setup.lbAntennasClick(row); });
+        [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
+    connectSteps(udBand, lbBands, [this](int row) { m_setup->lbBandsClick(row); });
+    connectSteps(udAntenna, lbAntennas, [this](int row) { m_setup->lbAntennasClick(row); });
 
     btnLoad = AddPanelButton(
         *this, this, QStringLiteral("Load"), QStringLiteral("btnLoad"), { 476, 14, 116, 60 });
     StyleButton(btnLoad, GradientBlue, appWidth);
     connect(
-        btnLoad, &PanelButton::clicked, this, [this] { act([this] { m_setup.btnLoadClick(); }); });
+        btnLoad, &PanelButton::clicked, this, [this] { act([this] { m_setup->btnLoadClick(); }); });
     btnSave = AddPanelButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 476, 84, 116, 60 });
     StyleButton(btnSave, GradientBlue, appWidth);
     connect(
-        btnSave, &PanelButton::clicked, this, [this] { act([this] { m_setup.btnSaveClick(); }); });
+        btnSave, &PanelButton::clicked, this, [this] { act([this] { m_setup->btnSaveClick(); }); });
     btnDefaults = AddPanelButton(*this, this, QStringLiteral("Defaults"),
         QStringLiteral("btnDefaults"), { 476, 154, 116, 60 });
     StyleButton(btnDefaults, GradientRed, appWidth);
     connect(btnDefaults, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup.btnDefaultsClick(); }); });
+        [this] { act([this] { m_setup->btnDefaultsClick(); }); });
     btnClose = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 476, 290, 116, 48 });
     connect(btnClose, &QPushButton::clicked, this, &TfmAntennas::reject);
+}
+
+void TfmAntennas::attach(DefaultAntennaSetup &setup)
+{
+    m_setup = &setup;
+    redraw();
 }
 
 void TfmAntennas::connectSteps(
@@ -94,8 +98,8 @@ template <typename Action> void TfmAntennas::act(Action &&action)
 
 void TfmAntennas::redraw()
 {
-    ShowList(lbBands, bandEntries(), m_setup.SelBand - 1);
-    ShowList(lbAntennas, m_setup.AntennaList, m_setup.AntennaIndex);
+    ShowList(lbBands, bandEntries(), m_setup->SelBand - 1);
+    ShowList(lbAntennas, m_setup->AntennaList, m_setup->AntennaIndex);
 }
 
 void TfmAntennas::reject()
@@ -105,6 +109,6 @@ void TfmAntennas::reject()
 
 void TfmAntennas::showEvent(QShowEvent *event)
 {
-    act([this] { m_setup.FormShow(); });
+    act([this] { m_setup->FormShow(); });
     DesignWindow::showEvent(event);
 }

@@ -13,8 +13,9 @@ class TfmAntennas : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmAntennas(
-        DefaultAntennaSetup &setup, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmAntennas(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    void attach(DefaultAntennaSetup &setup);
 
     // Close, Escape and the title bar only close, with mrClose.
     void reject() override;
@@ -29,7 +30,7 @@ private:
         const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
 
-    DefaultAntennaSetup &m_setup;
+    DefaultAntennaSetup *m_setup = nullptr;
     QGroupBox *GroupBox1 = nullptr;
     QListWidget *lbBands = nullptr;
     ArrowPair udBand;

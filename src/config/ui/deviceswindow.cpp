@@ -28,11 +28,8 @@ QLabel *centredLabel(const DesignWindow &window, QWidget *parent, const QString 
 
 } // namespace
 
-TfmDevices::TfmDevices(
-    TargetDevices &targets, TfmGetDevice &picker, int scalePercent, int appWidth, QWidget *parent)
+TfmDevices::TfmDevices(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QString(), { 470, 277 }, 0x002D65, scalePercent, parent)
-    , m_targets(targets)
-    , m_picker(picker)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetTextColour(this, ColorCream);
@@ -63,24 +60,30 @@ TfmDevices::TfmDevices(
     btnClose = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 180, 228, 110, 42 });
     connect(btnClose, &QPushButton::clicked, this, &TfmDevices::reject);
-    Guarded([this] { m_targets.LoadDevices(); });
+}
+
+void TfmDevices::attach(TargetDevices &targets, TfmGetDevice &picker)
+{
+    m_targets = &targets;
+    m_picker = &picker;
+    Guarded([this] { m_targets->LoadDevices(); });
     ShowDevices();
 }
 
 void TfmDevices::btnSetClick(int radio)
 {
-    const int result = m_picker.EditDevice(radio, m_targets.device(radio));
+    const int result = m_picker->EditDevice(radio, m_targets->device(radio));
     if (result == mrOk)
-        Guarded([this, radio] { m_targets.Accept(radio, m_picker.picked()); });
+        Guarded([this, radio] { m_targets->Accept(radio, m_picker->picked()); });
     ShowDevices();
 }
 
 void TfmDevices::ShowDevices()
 {
     for (int radio = 1; radio <= RadioCount; ++radio) {
-        TypeLabels[radio]->setText(m_targets.TypeLabel(radio));
-        UnitLabels[radio]->setText(m_targets.UnitLabel(radio));
-        SwitchLabels[radio]->setText(m_targets.SwitchLabel(radio));
+        TypeLabels[radio]->setText(m_targets->TypeLabel(radio));
+        UnitLabels[radio]->setText(m_targets->UnitLabel(radio));
+        SwitchLabels[radio]->setText(m_targets->SwitchLabel(radio));
     }
 }
 

@@ -18,8 +18,10 @@ class TfmDevices : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmDevices(TargetDevices &targets, TfmGetDevice &picker, int scalePercent, int appWidth,
-        QWidget *parent = nullptr);
+    TfmDevices(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Loads the targets and shows them; Set opens the picker.
+    void attach(TargetDevices &targets, TfmGetDevice &picker);
 
     // Close, Escape and the title bar only close, with mrClose.
     void reject() override;
@@ -28,8 +30,8 @@ private:
     void btnSetClick(int radio);
     void ShowDevices();
 
-    TargetDevices &m_targets;
-    TfmGetDevice &m_picker;
+    TargetDevices *m_targets = nullptr;
+    TfmGetDevice *m_picker = nullptr;
     QLabel *Label1 = nullptr;
     std::array<QGroupBox *, 5> RadioGroups {}; // index 1..4
     std::array<QLabel *, 5> TypeLabels {};

@@ -22,9 +22,8 @@ const std::array<const char *, 6> TypeButtonNames
 
 } // namespace
 
-TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth, QWidget *parent)
+TfmGetDevice::TfmGetDevice(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Configure Device"), { 561, 297 }, 0x5B2D26, scalePercent, parent)
-    , m_picker(picker)
     , m_appWidth(appWidth)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -38,7 +37,7 @@ TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth,
             QString::fromLatin1(TypeButtonNames[type]), { 10 + type * 89, 32, 86, 66 });
         button->setTag(type);
         connect(button, &PanelButton::clicked, this,
-            [this, type] { act([this, type] { m_picker.btnTypeClick(type); }); });
+            [this, type] { act([this, type] { m_picker->btnTypeClick(type); }); });
         TypeButtons[type] = button;
     }
 
@@ -61,12 +60,12 @@ TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth,
     };
     edUnitId = addNumber(
         QStringLiteral("Unit #"), QStringLiteral("gbAddr1"), QStringLiteral("UnitId"), 10,
-        [this](int value) { m_picker.setUnitId(value); },
-        [this](bool next) { m_picker.udUnitIdClick(next); });
+        [this](int value) { m_picker->setUnitId(value); },
+        [this](bool next) { m_picker->udUnitIdClick(next); });
     edSwitch = addNumber(
         QStringLiteral("Switch #"), QStringLiteral("GroupBox2"), QStringLiteral("Switch"), 240,
-        [this](int value) { m_picker.setSwitch(value); },
-        [this](bool next) { m_picker.udSwitchClick(next); });
+        [this](int value) { m_picker->setSwitch(value); },
+        [this](bool next) { m_picker->udSwitchClick(next); });
     StyleGroupBox(gbDevices, appWidth);
 
     btnOk = AddPushButton(
@@ -76,18 +75,23 @@ TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth,
     btnCancel = AddPushButton(
         *this, this, QStringLiteral("Cancel"), QStringLiteral("btnCancel"), { 438, 240, 112, 46 });
     connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
+}
+
+void TfmGetDevice::attach(DevicePicker &picker)
+{
+    m_picker = &picker;
     redraw();
 }
 
 int TfmGetDevice::EditDevice(int radio, const TDevice &device)
 {
-    act([this, radio, &device] { m_picker.EditDevice(radio, device); });
+    act([this, radio, &device] { m_picker->EditDevice(radio, device); });
     return exec();
 }
 
 TDevice TfmGetDevice::picked() const
 {
-    return m_picker.GetResult();
+    return m_picker->GetResult();
 }
 
 void TfmGetDevice::reject()
@@ -103,12 +107,12 @@ template <typename Action> void TfmGetDevice::act(Action &&action)
 
 void TfmGetDevice::redraw()
 {
-    gbDevices->setTitle(m_picker.Caption);
+    gbDevices->setTitle(m_picker->Caption);
     for (int type = dtNone; type <= dtKV8; ++type)
         StyleButton(TypeButtons[type],
-            type == m_picker.highlighted() ? GradientWhiteBlue : GradientGrey, m_appWidth);
+            type == m_picker->highlighted() ? GradientWhiteBlue : GradientGrey, m_appWidth);
     const QSignalBlocker quietUnit(edUnitId);
     const QSignalBlocker quietSwitch(edSwitch);
-    edUnitId->setValue(m_picker.UnitId);
-    edSwitch->setValue(m_picker.Switch);
+    edUnitId->setValue(m_picker->UnitId);
+    edSwitch->setValue(m_picker->Switch);
 }

@@ -17,7 +17,9 @@ class TfmGetDevice : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmGetDevice(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    void attach(DevicePicker &picker);
 
     // Shows the picker for this radio and device until OK (mrOk) or Cancel (mrCancel).
     int EditDevice(int radio, const TDevice &device);
@@ -32,7 +34,7 @@ private:
     template <typename Action> void act(Action &&action);
     void redraw();
 
-    DevicePicker &m_picker;
+    DevicePicker *m_picker = nullptr;
     int m_appWidth;
     QGroupBox *gbDevices = nullptr;
     std::array<PanelButton *, 6> TypeButtons {}; // index = device type

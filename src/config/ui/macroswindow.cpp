@@ -34,15 +34,19 @@ constexpr QRect UpDownInGroup { 218, 30, 40, 150 };
 
 } // namespace
 
-TfmMacros::TfmMacros(MacroEditor &editor, int scalePercent, int appWidth, QWidget *parent)
+TfmMacros::TfmMacros(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Macros"), { 803, 510 }, 0x002343, scalePercent, parent)
-    , m_editor(editor)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetTextColour(this, ColorCream);
     StyleFont(this, appWidth);
     createControls(appWidth);
-    act([this] { m_editor.FormCreate(); });
+}
+
+void TfmMacros::attach(MacroEditor &editor)
+{
+    m_editor = &editor;
+    act([this] { m_editor->FormCreate(); });
 }
 
 void TfmMacros::createControls(int appWidth)
@@ -72,39 +76,39 @@ void TfmMacros::createControls(int appWidth)
         StyleGroupBox(group, appWidth);
 
     connect(lbBands, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbBandsClick(row); }); });
+        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
     connect(lbAntennas, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbAntennasClick(row); }); });
+        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
     connect(lbMacros, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbMacrosClick(row); }); });
-    connectSteps(udBand, lbBands, [this](int row) { m_editor.lbBandsClick(row); });
-    connectSteps(udAntennas, lbAntennas, [this](int row) { m_editor.lbAntennasClick(row); });
-    connectSteps(udMacros, lbMacros, [this](int row) { m_editor.lbMacrosClick(row); });
+        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
+    connectSteps(udBand, lbBands, [this](int row) { m_editor->lbBandsClick(row); });
+    connectSteps(udAntennas, lbAntennas, [this](int row) { m_editor->lbAntennasClick(row); });
+    connectSteps(udMacros, lbMacros, [this](int row) { m_editor->lbMacrosClick(row); });
 
     controller1 = addController(1, 84, appWidth);
     controller2 = addController(2, 256, appWidth);
     connectSteps(controller1.typeStep, controller1.types,
-        [this](int row) { m_editor.udController1Click(row); });
+        [this](int row) { m_editor->udController1Click(row); });
     connectSteps(controller2.typeStep, controller2.types,
-        [this](int row) { m_editor.udController2Click(row); });
+        [this](int row) { m_editor->udController2Click(row); });
     connect(controller1.types, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbController1Click(row); }); });
+        [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
     connect(controller2.types, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbController2Click(row); }); });
+        [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
     connect(controller1.unitStep.first, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr1Click(false); }); });
+        [this] { act([this] { m_editor->udAddr1Click(false); }); });
     connect(controller1.unitStep.second, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr1Click(true); }); });
+        [this] { act([this] { m_editor->udAddr1Click(true); }); });
     connect(controller2.unitStep.first, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr2Click(false); }); });
+        [this] { act([this] { m_editor->udAddr2Click(false); }); });
     connect(controller2.unitStep.second, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr2Click(true); }); });
+        [this] { act([this] { m_editor->udAddr2Click(true); }); });
 
     btnSave = AddPushButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 560, 450, 110, 46 });
     btnSave->setDefault(true);
-    connect(
-        btnSave, &QPushButton::clicked, this, [this] { act([this] { m_editor.btnSaveClick(); }); });
+    connect(btnSave, &QPushButton::clicked, this,
+        [this] { act([this] { m_editor->btnSaveClick(); }); });
     btnCancel = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnCancel"), { 680, 450, 110, 46 });
     connect(btnCancel, &QPushButton::clicked, this, &TfmMacros::reject);
@@ -158,7 +162,7 @@ template <typename Action> void TfmMacros::act(Action &&action)
 
 void TfmMacros::redraw()
 {
-    const MacroEditor &e = m_editor;
+    const MacroEditor &e = *m_editor;
     edMacroName->setText(e.MacroName);
     gbBands->setVisible(e.BandsVisible);
     gbMacros->setVisible(e.BandsVisible);
@@ -181,19 +185,19 @@ void TfmMacros::redrawController(const ControllerControls &c, int index, int uni
 
 void TfmMacros::reject()
 {
-    Guarded([this] { m_editor.btnCancelClick(); });
+    Guarded([this] { m_editor->btnCancelClick(); });
     done(mrClose);
 }
 
 void TfmMacros::showEvent(QShowEvent *event)
 {
-    act([this] { m_editor.FormShow(); });
+    act([this] { m_editor->FormShow(); });
     DesignWindow::showEvent(event);
 }
 
 bool TfmMacros::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edMacroName && event->type() == QEvent::MouseButtonRelease)
-        act([this] { m_editor.edMacroNameClick(); });
+        act([this] { m_editor->edMacroNameClick(); });
     return DesignWindow::eventFilter(watched, event);
 }

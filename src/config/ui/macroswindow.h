@@ -14,7 +14,10 @@ class TfmMacros : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmMacros(MacroEditor &editor, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmMacros(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Runs the editor's creation step and draws it.
+    void attach(MacroEditor &editor);
 
     // Close, Escape and the title bar all re-read the table and end with mrClose.
     void reject() override;
@@ -43,7 +46,7 @@ private:
     void redraw();
     void redrawController(const ControllerControls &c, int index, int unit, int limit);
 
-    MacroEditor &m_editor;
+    MacroEditor *m_editor = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *edMacroName = nullptr;
     QLabel *Label2 = nullptr;

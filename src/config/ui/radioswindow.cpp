@@ -11,9 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget *parent)
+TfmRadios::TfmRadios(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Radio Setup"), { 683, 281 }, 0x353353, scalePercent, parent)
-    , m_setup(setup)
     , m_appWidth(appWidth)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -27,9 +26,9 @@ TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget 
             QStringLiteral("btnRadio%1").arg(radio), { 12 + (radio - 1) * 161, 30, 151, 72 });
         button->setTag(radio);
         connect(button, &PanelButton::pressed, this,
-            [this] { act([this] { m_setup.btnRadioMouseDown(); }); });
+            [this] { act([this] { m_setup->btnRadioMouseDown(); }); });
         connect(button, &PanelButton::clicked, this,
-            [this, radio] { act([this, radio] { m_setup.btnRadioClick(radio); }); });
+            [this, radio] { act([this, radio] { m_setup->btnRadioClick(radio); }); });
         RadioButtons[radio] = button;
     }
     lblHold = AddLabel(*this, gbRadios, QStringLiteral("Press and hold to set name"),
@@ -40,11 +39,11 @@ TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget 
     btnAutoBandChange = AddPanelButton(*this, gbOptions, QStringLiteral("Auto on Band Change"),
         QStringLiteral("btnAutoBandChange"), { 10, 30, 252, 62 });
     connect(btnAutoBandChange, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup.btnAutoBandChangeClick(); }); });
+        [this] { act([this] { m_setup->btnAutoBandChangeClick(); }); });
     btnShowBandChange = AddPanelButton(*this, gbOptions, QStringLiteral("Show on Band Change"),
         QStringLiteral("btnShowBandChange"), { 268, 30, 252, 62 });
     connect(btnShowBandChange, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup.btnShowBandChangeClick(); }); });
+        [this] { act([this] { m_setup->btnShowBandChangeClick(); }); });
     for (QGroupBox *group : { gbRadios, gbOptions })
         StyleGroupBox(group, appWidth);
 
@@ -54,7 +53,12 @@ TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget 
 
     Timer1.setInterval(HoldTickMs);
     connect(&Timer1, &QTimer::timeout, this, &TfmRadios::tick);
-    act([this] { m_setup.FormCreate(); });
+}
+
+void TfmRadios::attach(RadioSetup &setup)
+{
+    m_setup = &setup;
+    act([this] { m_setup->FormCreate(); });
 }
 
 template <typename Action> void TfmRadios::act(Action &&action)
@@ -66,24 +70,24 @@ template <typename Action> void TfmRadios::act(Action &&action)
 void TfmRadios::redraw()
 {
     for (int radio = 1; radio <= RadioCount; ++radio) {
-        RadioButtons[radio]->setText(m_setup.RadioNames[radio]);
-        StyleButton(
-            RadioButtons[radio], m_setup.RadioOn[radio] ? GradientGreen : GradientGrey, m_appWidth);
+        RadioButtons[radio]->setText(m_setup->RadioNames[radio]);
+        StyleButton(RadioButtons[radio], m_setup->RadioOn[radio] ? GradientGreen : GradientGrey,
+            m_appWidth);
     }
     StyleButton(
-        btnAutoBandChange, m_setup.AutoBandChange ? GradientBlue : GradientGrey, m_appWidth);
+        btnAutoBandChange, m_setup->AutoBandChange ? GradientBlue : GradientGrey, m_appWidth);
     StyleButton(
-        btnShowBandChange, m_setup.ShowBandChange ? GradientBlue : GradientGrey, m_appWidth);
+        btnShowBandChange, m_setup->ShowBandChange ? GradientBlue : GradientGrey, m_appWidth);
 }
 
 void TfmRadios::tick()
 {
-    Guarded([this] { m_setup.tick(); });
+    Guarded([this] { m_setup->tick(); });
 }
 
 void TfmRadios::reject()
 {
-    Guarded([this] { m_setup.btnCloseClick(); });
+    Guarded([this] { m_setup->btnCloseClick(); });
     done(mrClose);
 }
 
