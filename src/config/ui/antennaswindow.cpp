@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -34,26 +33,28 @@ TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     setFont(tahoma);
     StyleFont(this, appWidth);
 
-    GroupBox1 = AddGroup(
-        *this, this, QStringLiteral("Band"), QStringLiteral("GroupBox1"), { 12, 8, 200, 330 });
-    lbBands = AddList(*this, GroupBox1, QStringLiteral("lbBands"), { 10, 30, 130, 288 });
+    gbBands = AddGroup(
+        *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 12, 8, 200, 330 });
+    lbBands = AddList(*this, gbBands, QStringLiteral("lbBands"), { 10, 30, 130, 288 });
     ShowList(lbBands, bandEntries(), -1);
     udBand
-        = AddUpDown(*this, GroupBox1, QStringLiteral("udBand"), { 148, 30, 42, 288 }, Qt::Vertical);
-    GroupBox2 = AddGroup(
-        *this, this, QStringLiteral("Antenna"), QStringLiteral("GroupBox2"), { 222, 8, 240, 330 });
-    lbAntennas = AddList(*this, GroupBox2, QStringLiteral("lbAntennas"), { 10, 30, 170, 288 });
+        = AddUpDown(*this, gbBands, QStringLiteral("udBand"), { 148, 30, 42, 288 }, Qt::Vertical);
+    gbAntennas = AddGroup(
+        *this, this, QStringLiteral("Antenna"), QStringLiteral("gbAntennas"), { 222, 8, 240, 330 });
+    lbAntennas = AddList(*this, gbAntennas, QStringLiteral("lbAntennas"), { 10, 30, 170, 288 });
     udAntenna = AddUpDown(
-        *this, GroupBox2, QStringLiteral("udAntenna"), { 188, 30, 42, 288 }, Qt::Vertical);
-    for (QGroupBox *group : { GroupBox1, GroupBox2 })
+        *this, gbAntennas, QStringLiteral("udAntenna"), { 188, 30, 42, 288 }, Qt::Vertical);
+    for (QGroupBox *group : { gbBands, gbAntennas })
         StyleGroupBox(group, appWidth);
 
     connect(lbBands, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
     connect(lbAntennas, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
-    connectSteps(udBand, lbBands, [this](int row) { m_setup->lbBandsClick(row); });
-    connectSteps(udAntenna, lbAntennas, [this](int row) { m_setup->lbAntennasClick(row); });
+    OnListStep(udBand, lbBands, this,
+        [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
+    OnListStep(udAntenna, lbAntennas, this,
+        [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
 
     btnLoad = AddPanelButton(
         *this, this, QStringLiteral("Load"), QStringLiteral("btnLoad"), { 476, 14, 116, 60 });
@@ -79,15 +80,6 @@ void TfmAntennas::attach(DefaultAntennaSetup &setup)
 {
     m_setup = &setup;
     redraw();
-}
-
-void TfmAntennas::connectSteps(
-    const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler)
-{
-    connect(upDown.first, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Up)); }); });
-    connect(upDown.second, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Down)); }); });
 }
 
 template <typename Action> void TfmAntennas::act(Action &&action)

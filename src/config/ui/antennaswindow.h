@@ -5,7 +5,6 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-#include <functional>
 
 class DefaultAntennaSetup;
 
@@ -25,16 +24,13 @@ protected:
 
 private:
     template <typename Action> void act(Action &&action);
-    // A list's up-down: the list steps, then the handler runs on its new selection.
-    void connectSteps(
-        const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
 
     DefaultAntennaSetup *m_setup = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *gbBands = nullptr;
     QListWidget *lbBands = nullptr;
     ArrowPair udBand;
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *gbAntennas = nullptr;
     QListWidget *lbAntennas = nullptr;
     ArrowPair udAntenna;
     PanelButton *btnLoad = nullptr;

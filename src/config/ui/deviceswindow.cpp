@@ -34,8 +34,9 @@ TfmDevices::TfmDevices(int scalePercent, int appWidth, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetTextColour(this, ColorCream);
     StyleFont(this, appWidth);
-    Label1 = AddLabel(*this, this, QStringLiteral("Device to receive antenna selection commands"),
-        QStringLiteral("Label1"), { 8, 8, 454, 26 });
+    lblPurpose
+        = AddLabel(*this, this, QStringLiteral("Device to receive antenna selection commands"),
+            QStringLiteral("lblPurpose"), { 8, 8, 454, 26 });
     for (int radio = 1; radio <= RadioCount; ++radio) {
         QGroupBox *group = AddGroup(*this, this, QStringLiteral("Radio %1").arg(radio),
             QStringLiteral("gbRadio%1").arg(radio), { 6 + (radio - 1) * 115, 42, 110, 178 });

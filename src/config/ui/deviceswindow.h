@@ -32,7 +32,7 @@ private:
 
     TargetDevices *m_targets = nullptr;
     TfmGetDevice *m_picker = nullptr;
-    QLabel *Label1 = nullptr;
+    QLabel *lblPurpose = nullptr;
     std::array<QGroupBox *, 5> RadioGroups {}; // index 1..4
     std::array<QLabel *, 5> TypeLabels {};
     std::array<QLabel *, 5> UnitLabels {};

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QToolButton>
 
 #include <functional>
 
@@ -52,18 +51,17 @@ TfmGetDevice::TfmGetDevice(int scalePercent, int appWidth, QWidget *parent)
             [this, set](int value) { act([&] { set(value); }); });
         const ArrowPair upDown = AddUpDown(
             *this, group, QStringLiteral("ud") + name, { 110, 36, 100, 44 }, Qt::Horizontal);
-        connect(
-            upDown.first, &QToolButton::clicked, this, [this, step] { act([&] { step(false); }); });
-        connect(
-            upDown.second, &QToolButton::clicked, this, [this, step] { act([&] { step(true); }); });
+        OnStep(upDown, this, [this, step](TStepDirection direction) {
+            act([&] { step(direction == TStepDirection::Up); });
+        });
         return box;
     };
     edUnitId = addNumber(
-        QStringLiteral("Unit #"), QStringLiteral("gbAddr1"), QStringLiteral("UnitId"), 10,
+        QStringLiteral("Unit #"), QStringLiteral("gbUnitId"), QStringLiteral("UnitId"), 10,
         [this](int value) { m_picker->setUnitId(value); },
         [this](bool next) { m_picker->udUnitIdClick(next); });
     edSwitch = addNumber(
-        QStringLiteral("Switch #"), QStringLiteral("GroupBox2"), QStringLiteral("Switch"), 240,
+        QStringLiteral("Switch #"), QStringLiteral("gbSwitch"), QStringLiteral("Switch"), 240,
         [this](int value) { m_picker->setSwitch(value); },
         [this](bool next) { m_picker->udSwitchClick(next); });
     StyleGroupBox(gbDevices, appWidth);

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 namespace {
 
@@ -51,16 +50,16 @@ void TfmMacros::attach(MacroEditor &editor)
 
 void TfmMacros::createControls(int appWidth)
 {
-    Label1 = AddLabel(
-        *this, this, QStringLiteral("Name:"), QStringLiteral("Label1"), { 16, 16, 64, 28 });
+    lblName = AddLabel(
+        *this, this, QStringLiteral("Name:"), QStringLiteral("lblName"), { 16, 16, 64, 28 });
     edMacroName = new QLineEdit(this);
     edMacroName->setObjectName(QStringLiteral("edMacroName"));
     // The name changes only through the name entry a click opens.
     edMacroName->setReadOnly(true);
     place(edMacroName, 84, 12, 300, 34);
     edMacroName->installEventFilter(this);
-    Label2 = AddLabel(*this, this, QStringLiteral("Start name with / to hide button"),
-        QStringLiteral("Label2"), { 16, 52, 400, 24 });
+    lblHideHint = AddLabel(*this, this, QStringLiteral("Start name with / to hide button"),
+        QStringLiteral("lblHideHint"), { 16, 52, 400, 24 });
 
     gbBands = AddGroup(
         *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 16, 84, 269, 196 });
@@ -81,28 +80,29 @@ void TfmMacros::createControls(int appWidth)
         [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
     connect(lbMacros, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
-    connectSteps(udBand, lbBands, [this](int row) { m_editor->lbBandsClick(row); });
-    connectSteps(udAntennas, lbAntennas, [this](int row) { m_editor->lbAntennasClick(row); });
-    connectSteps(udMacros, lbMacros, [this](int row) { m_editor->lbMacrosClick(row); });
+    OnListStep(udBand, lbBands, this,
+        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
+    OnListStep(udAntennas, lbAntennas, this,
+        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
+    OnListStep(udMacros, lbMacros, this,
+        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
 
     controller1 = addController(1, 84, appWidth);
     controller2 = addController(2, 256, appWidth);
-    connectSteps(controller1.typeStep, controller1.types,
-        [this](int row) { m_editor->udController1Click(row); });
-    connectSteps(controller2.typeStep, controller2.types,
-        [this](int row) { m_editor->udController2Click(row); });
+    OnListStep(controller1.typeStep, controller1.types, this,
+        [this](int row) { act([this, row] { m_editor->udController1Click(row); }); });
+    OnListStep(controller2.typeStep, controller2.types, this,
+        [this](int row) { act([this, row] { m_editor->udController2Click(row); }); });
     connect(controller1.types, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
     connect(controller2.types, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
-    connect(controller1.unitStep.first, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor->udAddr1Click(false); }); });
-    connect(controller1.unitStep.second, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor->udAddr1Click(true); }); });
-    connect(controller2.unitStep.first, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor->udAddr2Click(false); }); });
-    connect(controller2.unitStep.second, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor->udAddr2Click(true); }); });
+    OnStep(controller1.unitStep, this, [this](TStepDirection direction) {
+        act([this, direction] { m_editor->udAddr1Click(direction == TStepDirection::Up); });
+    });
+    OnStep(controller2.unitStep, this, [this](TStepDirection direction) {
+        act([this, direction] { m_editor->udAddr2Click(direction == TStepDirection::Up); });
+    });
 
     btnSave = AddPushButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 560, 450, 110, 46 });
@@ -143,15 +143,6 @@ TfmMacros::ControllerControls TfmMacros::addController(int which, int top, int a
     c.unitStep = AddUpDown(
         *this, c.unitGroup, QStringLiteral("udAddr") + number, { 98, 36, 80, 40 }, Qt::Horizontal);
     return c;
-}
-
-void TfmMacros::connectSteps(
-    const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler)
-{
-    connect(upDown.first, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Up)); }); });
-    connect(upDown.second, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Down)); }); });
 }
 
 template <typename Action> void TfmMacros::act(Action &&action)

@@ -5,7 +5,6 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-#include <functional>
 
 class MacroEditor;
 class QLineEdit;
@@ -40,16 +39,13 @@ private:
     ControllerControls addController(int which, int top, int appWidth);
     QListWidget *addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step);
     template <typename Action> void act(Action &&action);
-    // A list's up-down: the list steps, then the handler runs on its new selection.
-    void connectSteps(
-        const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
     void redrawController(const ControllerControls &c, int index, int unit, int limit);
 
     MacroEditor *m_editor = nullptr;
-    QLabel *Label1 = nullptr;
+    QLabel *lblName = nullptr;
     QLineEdit *edMacroName = nullptr;
-    QLabel *Label2 = nullptr;
+    QLabel *lblHideHint = nullptr;
     QGroupBox *gbBands = nullptr;
     QListWidget *lbBands = nullptr;
     ArrowPair udBand;

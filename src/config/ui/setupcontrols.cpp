@@ -167,6 +167,13 @@ void OnStep(const ArrowPair &arrows, const QObject *context,
         arrows.second, &QToolButton::clicked, context, [onStep, second] { onStep(second); });
 }
 
+void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
+    const std::function<void(int)> &chosen)
+{
+    OnStep(arrows, context,
+        [list, chosen](TStepDirection direction) { chosen(StepList(list, direction)); });
+}
+
 void SetTextColour(QWidget *control, uint32_t bbggrr)
 {
     QPalette colours = control->palette();

@@ -74,6 +74,10 @@ Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &captio
 // upper arrow of a vertical pair and for the right arrow of a horizontal one.
 void OnStep(const ArrowPair &arrows, const QObject *context,
     const std::function<void(TStepDirection)> &onStep);
+// Steps the list (without firing its signals) each time one of its arrows is clicked, then
+// calls chosen with the list's new selection.
+void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
+    const std::function<void(int)> &chosen);
 
 // Window text in a $BBGGRR colour.
 void SetTextColour(QWidget *control, uint32_t bbggrr);
