@@ -26,12 +26,10 @@ TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(
         QStringLiteral("Antenna Assignments"), { 605, 349 }, 0x444444, scalePercent, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
+    StyleSetupWindow(*this, appWidth);
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     setFont(tahoma);
-    StyleFont(this, appWidth);
 
     gbBands = AddGroup(
         *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 12, 8, 200, 330 });

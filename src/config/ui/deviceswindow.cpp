@@ -31,9 +31,7 @@ QLabel *centredLabel(const DesignWindow &window, QWidget *parent, const QString 
 TfmDevices::TfmDevices(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QString(), { 470, 277 }, 0x002D65, scalePercent, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
     lblPurpose
         = AddLabel(*this, this, QStringLiteral("Device to receive antenna selection commands"),
             QStringLiteral("lblPurpose"), { 8, 8, 454, 26 });

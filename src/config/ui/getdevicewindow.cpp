@@ -25,9 +25,7 @@ TfmGetDevice::TfmGetDevice(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Configure Device"), { 561, 297 }, 0x5B2D26, scalePercent, parent)
     , m_appWidth(appWidth)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
 
     gbDevices = AddGroup(
         *this, this, QStringLiteral("Device"), QStringLiteral("gbDevices"), { 10, 10, 545, 112 });

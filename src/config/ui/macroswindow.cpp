@@ -36,9 +36,7 @@ constexpr QRect UpDownInGroup { 218, 30, 40, 150 };
 TfmMacros::TfmMacros(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Macros"), { 803, 510 }, 0x002343, scalePercent, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
     createControls(appWidth);
 }
 

@@ -15,9 +15,7 @@ TfmRadios::TfmRadios(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Radio Setup"), { 683, 281 }, 0x353353, scalePercent, parent)
     , m_appWidth(appWidth)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
 
     gbRadios = AddGroup(*this, this, QStringLiteral("Radios To Control"),
         QStringLiteral("gbRadios"), { 12, 8, 659, 150 });

@@ -174,6 +174,13 @@ void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *conte
         [list, chosen](TStepDirection direction) { chosen(StepList(list, direction)); });
 }
 
+void StyleSetupWindow(DesignWindow &window, int appWidth)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTextColour(&window, ColorCream);
+    StyleFont(&window, appWidth);
+}
+
 void SetTextColour(QWidget *control, uint32_t bbggrr)
 {
     QPalette colours = control->palette();

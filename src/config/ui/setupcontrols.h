@@ -79,6 +79,9 @@ void OnStep(const ArrowPair &arrows, const QObject *context,
 void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
     const std::function<void(int)> &chosen);
 
+// A setup window's frame (a title bar without close or resize boxes), cream text and the
+// font size for the width.
+void StyleSetupWindow(DesignWindow &window, int appWidth);
 // Window text in a $BBGGRR colour.
 void SetTextColour(QWidget *control, uint32_t bbggrr);
 // Shows these entries with this one selected (-1: none) without firing the list's signals;
