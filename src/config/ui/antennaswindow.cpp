@@ -45,6 +45,25 @@ TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     for (QGroupBox *group : { gbBands, gbAntennas })
         StyleGroupBox(group, appWidth);
 
+    btnLoad = AddPanelButton(*this, this, QStringLiteral("Load"), QStringLiteral("btnLoad"),
+        { 476, 14, 116, 60 }, GradientBlue, appWidth);
+    btnSave = AddPanelButton(*this, this, QStringLiteral("Save"), QStringLiteral("btnSave"),
+        { 476, 84, 116, 60 }, GradientBlue, appWidth);
+    btnDefaults = AddPanelButton(*this, this, QStringLiteral("Defaults"),
+        QStringLiteral("btnDefaults"), { 476, 154, 116, 60 }, GradientRed, appWidth);
+    btnClose = AddPushButton(
+        *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 476, 290, 116, 48 });
+}
+
+void TfmAntennas::attach(DefaultAntennaSetup &setup)
+{
+    m_setup = &setup;
+    connectControls();
+    redraw();
+}
+
+void TfmAntennas::connectControls()
+{
     connect(lbBands, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
     connect(lbAntennas, &QListWidget::currentRowChanged, this,
@@ -54,30 +73,13 @@ TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     OnListStep(udAntenna, lbAntennas, this,
         [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
 
-    btnLoad = AddPanelButton(
-        *this, this, QStringLiteral("Load"), QStringLiteral("btnLoad"), { 476, 14, 116, 60 });
-    StyleButton(btnLoad, GradientBlue, appWidth);
     connect(
         btnLoad, &PanelButton::clicked, this, [this] { act([this] { m_setup->btnLoadClick(); }); });
-    btnSave = AddPanelButton(
-        *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 476, 84, 116, 60 });
-    StyleButton(btnSave, GradientBlue, appWidth);
     connect(
         btnSave, &PanelButton::clicked, this, [this] { act([this] { m_setup->btnSaveClick(); }); });
-    btnDefaults = AddPanelButton(*this, this, QStringLiteral("Defaults"),
-        QStringLiteral("btnDefaults"), { 476, 154, 116, 60 });
-    StyleButton(btnDefaults, GradientRed, appWidth);
     connect(btnDefaults, &PanelButton::clicked, this,
         [this] { act([this] { m_setup->btnDefaultsClick(); }); });
-    btnClose = AddPushButton(
-        *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 476, 290, 116, 48 });
     connect(btnClose, &QPushButton::clicked, this, &TfmAntennas::reject);
-}
-
-void TfmAntennas::attach(DefaultAntennaSetup &setup)
-{
-    m_setup = &setup;
-    redraw();
 }
 
 template <typename Action> void TfmAntennas::act(Action &&action)

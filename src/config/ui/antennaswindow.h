@@ -5,7 +5,6 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-
 class DefaultAntennaSetup;
 
 class TfmAntennas : public DesignWindow
@@ -23,6 +22,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void connectControls();
     template <typename Action> void act(Action &&action);
     void redraw();
 

@@ -48,9 +48,8 @@ TfmDevices::TfmDevices(int scalePercent, int appWidth, QWidget *parent)
         UnitLabels[radio] = centredLabel(*this, group, QStringLiteral("UnitId%1").arg(radio), 56);
         SwitchLabels[radio] = centredLabel(*this, group, QStringLiteral("Switch%1").arg(radio), 84);
         PanelButton *set = AddPanelButton(*this, group, QStringLiteral("Set"),
-            QStringLiteral("btnSet%1").arg(radio), { 12, 118, 86, 50 });
+            QStringLiteral("btnSet%1").arg(radio), { 12, 118, 86, 50 }, SetButtonLook, appWidth);
         set->setTag(radio);
-        StyleButton(set, SetButtonLook, appWidth);
         set->setCaptionBold(true);
         connect(set, &PanelButton::clicked, this, [this, radio] { btnSetClick(radio); });
         RadioGroups[radio] = group;

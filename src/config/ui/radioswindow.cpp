@@ -23,10 +23,6 @@ TfmRadios::TfmRadios(int scalePercent, int appWidth, QWidget *parent)
         PanelButton *button = AddPanelButton(*this, gbRadios, QString(),
             QStringLiteral("btnRadio%1").arg(radio), { 12 + (radio - 1) * 161, 30, 151, 72 });
         button->setTag(radio);
-        connect(button, &PanelButton::pressed, this,
-            [this] { act([this] { m_setup->btnRadioMouseDown(); }); });
-        connect(button, &PanelButton::clicked, this,
-            [this, radio] { act([this, radio] { m_setup->btnRadioClick(radio); }); });
         RadioButtons[radio] = button;
     }
     lblHold = AddLabel(*this, gbRadios, QStringLiteral("Press and hold to set name"),
@@ -36,27 +32,37 @@ TfmRadios::TfmRadios(int scalePercent, int appWidth, QWidget *parent)
         QStringLiteral("gbOptions"), { 12, 168, 530, 104 });
     btnAutoBandChange = AddPanelButton(*this, gbOptions, QStringLiteral("Auto on Band Change"),
         QStringLiteral("btnAutoBandChange"), { 10, 30, 252, 62 });
-    connect(btnAutoBandChange, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup->btnAutoBandChangeClick(); }); });
     btnShowBandChange = AddPanelButton(*this, gbOptions, QStringLiteral("Show on Band Change"),
         QStringLiteral("btnShowBandChange"), { 268, 30, 252, 62 });
-    connect(btnShowBandChange, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup->btnShowBandChangeClick(); }); });
     for (QGroupBox *group : { gbRadios, gbOptions })
         StyleGroupBox(group, appWidth);
 
     btnClose = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 552, 220, 118, 48 });
-    connect(btnClose, &QPushButton::clicked, this, &TfmRadios::reject);
-
     Timer1.setInterval(HoldTickMs);
-    connect(&Timer1, &QTimer::timeout, this, &TfmRadios::tick);
 }
 
 void TfmRadios::attach(RadioSetup &setup)
 {
     m_setup = &setup;
     act([this] { m_setup->FormCreate(); });
+    connectControls();
+}
+
+void TfmRadios::connectControls()
+{
+    for (int radio = 1; radio <= RadioCount; ++radio) {
+        connect(RadioButtons[radio], &PanelButton::pressed, this,
+            [this] { act([this] { m_setup->btnRadioMouseDown(); }); });
+        connect(RadioButtons[radio], &PanelButton::clicked, this,
+            [this, radio] { act([this, radio] { m_setup->btnRadioClick(radio); }); });
+    }
+    connect(btnAutoBandChange, &PanelButton::clicked, this,
+        [this] { act([this] { m_setup->btnAutoBandChangeClick(); }); });
+    connect(btnShowBandChange, &PanelButton::clicked, this,
+        [this] { act([this] { m_setup->btnShowBandChangeClick(); }); });
+    connect(btnClose, &QPushButton::clicked, this, &TfmRadios::reject);
+    connect(&Timer1, &QTimer::timeout, this, &TfmRadios::tick);
 }
 
 template <typename Action> void TfmRadios::act(Action &&action)

@@ -37,6 +37,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void connectControls();
     template <typename Action> void act(Action &&action);
     void redraw();
 
