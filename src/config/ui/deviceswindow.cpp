@@ -51,7 +51,6 @@ TfmDevices::TfmDevices(int scalePercent, int appWidth, QWidget *parent)
             QStringLiteral("btnSet%1").arg(radio), { 12, 118, 86, 50 }, SetButtonLook, appWidth);
         set->setTag(radio);
         set->setCaptionBold(true);
-        connect(set, &PanelButton::clicked, this, [this, radio] { btnSetClick(radio); });
         RadioGroups[radio] = group;
         SetButtons[radio] = set;
     }
@@ -64,6 +63,9 @@ void TfmDevices::attach(TargetDevices &targets, TfmGetDevice &picker)
 {
     m_targets = &targets;
     m_picker = &picker;
+    for (int radio = 1; radio <= RadioCount; ++radio)
+        connect(
+            SetButtons[radio], &PanelButton::clicked, this, [this, radio] { btnSetClick(radio); });
     Guarded([this] { m_targets->LoadDevices(); });
     ShowDevices();
 }

@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <functional>
 
 namespace {
 
@@ -33,50 +32,55 @@ TfmGetDevice::TfmGetDevice(int scalePercent, int appWidth, QWidget *parent)
         PanelButton *button = AddPanelButton(*this, gbDevices, DeviceTypeNames[type],
             QString::fromLatin1(TypeButtonNames[type]), { 10 + type * 89, 32, 86, 66 });
         button->setTag(type);
-        connect(button, &PanelButton::clicked, this,
-            [this, type] { act([this, type] { m_picker->btnTypeClick(type); }); });
         TypeButtons[type] = button;
     }
 
-    const auto addNumber = [this](const QString &caption, const QString &groupName,
-                               const QString &name, int left, const std::function<void(int)> &set,
-                               const std::function<void(bool)> &step) {
-        QGroupBox *group = AddGroup(*this, this, caption, groupName, { left, 134, 220, 94 });
+    const auto addNumber = [this](const QString &caption, const QString &name, int left,
+                               ArrowPair *upDown) {
+        QGroupBox *group
+            = AddGroup(*this, this, caption, QStringLiteral("gb") + name, { left, 134, 220, 94 });
         StyleGroupBox(group, m_appWidth);
         QSpinBox *box = AddSpinBox(*this, group, QStringLiteral("ed") + name, { 10, 36, 90, 44 });
         box->setRange(DevicePicker::LowestNumber, DevicePicker::HighestNumber);
-        connect(box, &QSpinBox::valueChanged, this,
-            [this, set](int value) { act([&] { set(value); }); });
-        const ArrowPair upDown = AddUpDown(
+        *upDown = AddUpDown(
             *this, group, QStringLiteral("ud") + name, { 110, 36, 100, 44 }, Qt::Horizontal);
-        OnStep(upDown, this, [this, step](TStepDirection direction) {
-            act([&] { step(direction == TStepDirection::Up); });
-        });
         return box;
     };
-    edUnitId = addNumber(
-        QStringLiteral("Unit #"), QStringLiteral("gbUnitId"), QStringLiteral("UnitId"), 10,
-        [this](int value) { m_picker->setUnitId(value); },
-        [this](bool next) { m_picker->udUnitIdClick(next); });
-    edSwitch = addNumber(
-        QStringLiteral("Switch #"), QStringLiteral("gbSwitch"), QStringLiteral("Switch"), 240,
-        [this](int value) { m_picker->setSwitch(value); },
-        [this](bool next) { m_picker->udSwitchClick(next); });
+    edUnitId = addNumber(QStringLiteral("Unit #"), QStringLiteral("UnitId"), 10, &udUnitId);
+    edSwitch = addNumber(QStringLiteral("Switch #"), QStringLiteral("Switch"), 240, &udSwitch);
     StyleGroupBox(gbDevices, appWidth);
 
     btnOk = AddPushButton(
         *this, this, QStringLiteral("OK"), QStringLiteral("btnOk"), { 316, 240, 110, 46 });
     btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
     btnCancel = AddPushButton(
         *this, this, QStringLiteral("Cancel"), QStringLiteral("btnCancel"), { 438, 240, 112, 46 });
-    connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
 }
 
 void TfmGetDevice::attach(DevicePicker &picker)
 {
     m_picker = &picker;
+    connectControls();
     redraw();
+}
+
+void TfmGetDevice::connectControls()
+{
+    for (int type = dtNone; type <= dtKV8; ++type)
+        connect(TypeButtons[type], &PanelButton::clicked, this,
+            [this, type] { act([this, type] { m_picker->btnTypeClick(type); }); });
+    connect(edUnitId, &QSpinBox::valueChanged, this,
+        [this](int value) { act([this, value] { m_picker->setUnitId(value); }); });
+    connect(edSwitch, &QSpinBox::valueChanged, this,
+        [this](int value) { act([this, value] { m_picker->setSwitch(value); }); });
+    OnStep(udUnitId, this, [this](TStepDirection direction) {
+        act([this, direction] { m_picker->udUnitIdClick(direction == TStepDirection::Up); });
+    });
+    OnStep(udSwitch, this, [this](TStepDirection direction) {
+        act([this, direction] { m_picker->udSwitchClick(direction == TStepDirection::Up); });
+    });
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
 }
 
 int TfmGetDevice::EditDevice(int radio, const TDevice &device)

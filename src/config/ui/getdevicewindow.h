@@ -2,6 +2,7 @@
 
 // The device picker's window, thin over its model: one device for one radio.
 
+#include "config/ui/setupcontrols.h"
 #include "station/types.h"
 #include "widgets/designwindow.h"
 
@@ -31,6 +32,7 @@ public:
     void reject() override;
 
 private:
+    void connectControls();
     template <typename Action> void act(Action &&action);
     void redraw();
 
@@ -39,7 +41,9 @@ private:
     QGroupBox *gbDevices = nullptr;
     std::array<PanelButton *, 6> TypeButtons {}; // index = device type
     QSpinBox *edUnitId = nullptr;
+    ArrowPair udUnitId;
     QSpinBox *edSwitch = nullptr;
+    ArrowPair udSwitch;
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
 };
