@@ -44,6 +44,43 @@ void TfmMacros::attach(MacroEditor &editor)
 {
     m_editor = &editor;
     act([this] { m_editor->FormCreate(); });
+    connectControls();
+}
+
+void TfmMacros::connectControls()
+{
+    edMacroName->installEventFilter(this);
+    connect(lbBands, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
+    connect(lbAntennas, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
+    connect(lbMacros, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
+    OnListStep(udBand, lbBands, this,
+        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
+    OnListStep(udAntennas, lbAntennas, this,
+        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
+    OnListStep(udMacros, lbMacros, this,
+        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
+
+    OnListStep(controller1.typeStep, controller1.types, this,
+        [this](int row) { act([this, row] { m_editor->udController1Click(row); }); });
+    OnListStep(controller2.typeStep, controller2.types, this,
+        [this](int row) { act([this, row] { m_editor->udController2Click(row); }); });
+    connect(controller1.types, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
+    connect(controller2.types, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
+    OnStep(controller1.unitStep, this, [this](TStepDirection direction) {
+        act([this, direction] { m_editor->udAddr1Click(direction == TStepDirection::Up); });
+    });
+    OnStep(controller2.unitStep, this, [this](TStepDirection direction) {
+        act([this, direction] { m_editor->udAddr2Click(direction == TStepDirection::Up); });
+    });
+
+    connect(btnSave, &QPushButton::clicked, this,
+        [this] { act([this] { m_editor->btnSaveClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &TfmMacros::reject);
 }
 
 void TfmMacros::createControls(int appWidth)
@@ -55,7 +92,6 @@ void TfmMacros::createControls(int appWidth)
     // The name changes only through the name entry a click opens.
     edMacroName->setReadOnly(true);
     place(edMacroName, 84, 12, 300, 34);
-    edMacroName->installEventFilter(this);
     lblHideHint = AddLabel(*this, this, QStringLiteral("Start name with / to hide button"),
         QStringLiteral("lblHideHint"), { 16, 52, 400, 24 });
 
@@ -72,44 +108,13 @@ void TfmMacros::createControls(int appWidth)
     for (QGroupBox *group : { gbBands, gbAntennas, gbMacros })
         StyleGroupBox(group, appWidth);
 
-    connect(lbBands, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
-    connect(lbAntennas, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
-    connect(lbMacros, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
-    OnListStep(udBand, lbBands, this,
-        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
-    OnListStep(udAntennas, lbAntennas, this,
-        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
-    OnListStep(udMacros, lbMacros, this,
-        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
-
     controller1 = addController(1, 84, appWidth);
     controller2 = addController(2, 256, appWidth);
-    OnListStep(controller1.typeStep, controller1.types, this,
-        [this](int row) { act([this, row] { m_editor->udController1Click(row); }); });
-    OnListStep(controller2.typeStep, controller2.types, this,
-        [this](int row) { act([this, row] { m_editor->udController2Click(row); }); });
-    connect(controller1.types, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
-    connect(controller2.types, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
-    OnStep(controller1.unitStep, this, [this](TStepDirection direction) {
-        act([this, direction] { m_editor->udAddr1Click(direction == TStepDirection::Up); });
-    });
-    OnStep(controller2.unitStep, this, [this](TStepDirection direction) {
-        act([this, direction] { m_editor->udAddr2Click(direction == TStepDirection::Up); });
-    });
-
     btnSave = AddPushButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 560, 450, 110, 46 });
     btnSave->setDefault(true);
-    connect(btnSave, &QPushButton::clicked, this,
-        [this] { act([this] { m_editor->btnSaveClick(); }); });
     btnCancel = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnCancel"), { 680, 450, 110, 46 });
-    connect(btnCancel, &QPushButton::clicked, this, &TfmMacros::reject);
 }
 
 QListWidget *TfmMacros::addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step)

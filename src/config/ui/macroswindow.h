@@ -5,7 +5,6 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-
 class MacroEditor;
 class QLineEdit;
 
@@ -36,6 +35,7 @@ private:
         ArrowPair unitStep;
     };
     void createControls(int appWidth);
+    void connectControls();
     ControllerControls addController(int which, int top, int appWidth);
     QListWidget *addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step);
     template <typename Action> void act(Action &&action);
