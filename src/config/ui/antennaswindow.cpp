@@ -64,13 +64,9 @@ void TfmAntennas::attach(DefaultAntennaSetup &setup)
 
 void TfmAntennas::connectControls()
 {
-    connect(lbBands, &QListWidget::currentRowChanged, this,
+    OnListChoice(lbBands, udBand, this,
         [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
-    connect(lbAntennas, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
-    OnListStep(udBand, lbBands, this,
-        [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
-    OnListStep(udAntenna, lbAntennas, this,
+    OnListChoice(lbAntennas, udAntenna, this,
         [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
 
     connect(

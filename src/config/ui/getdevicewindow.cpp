@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-
 namespace {
 
 const std::array<const char *, 6> TypeButtonNames

@@ -50,17 +50,11 @@ void TfmMacros::attach(MacroEditor &editor)
 void TfmMacros::connectControls()
 {
     edMacroName->installEventFilter(this);
-    connect(lbBands, &QListWidget::currentRowChanged, this,
+    OnListChoice(lbBands, udBand, this,
         [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
-    connect(lbAntennas, &QListWidget::currentRowChanged, this,
+    OnListChoice(lbAntennas, udAntennas, this,
         [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
-    connect(lbMacros, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
-    OnListStep(udBand, lbBands, this,
-        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
-    OnListStep(udAntennas, lbAntennas, this,
-        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
-    OnListStep(udMacros, lbMacros, this,
+    OnListChoice(lbMacros, udMacros, this,
         [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
 
     OnListStep(controller1.typeStep, controller1.types, this,

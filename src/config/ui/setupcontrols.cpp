@@ -181,6 +181,13 @@ void StyleSetupWindow(DesignWindow &window, int appWidth)
     StyleFont(&window, appWidth);
 }
 
+void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *context,
+    const std::function<void(int)> &chosen)
+{
+    QObject::connect(list, &QListWidget::currentRowChanged, context, chosen);
+    OnListStep(arrows, list, context, chosen);
+}
+
 void SetTextColour(QWidget *control, uint32_t bbggrr)
 {
     QPalette colours = control->palette();

@@ -78,6 +78,10 @@ void OnStep(const ArrowPair &arrows, const QObject *context,
 // calls chosen with the list's new selection.
 void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
     const std::function<void(int)> &chosen);
+// Calls chosen with the list's selection each time the operator changes it, by a click or by
+// its arrows.
+void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *context,
+    const std::function<void(int)> &chosen);
 
 // A setup window's frame (a title bar without close or resize boxes), cream text and the
 // font size for the width.
