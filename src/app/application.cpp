@@ -20,7 +20,6 @@
 #include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
 #include "settings/inifile.h"
-#include "station/dialogs.h"
 #include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
@@ -53,7 +52,6 @@ Application::Application(const QString &settingsPath)
     , m_link(std::make_unique<DeviceLink>(
           *m_transport, *m_eventPump, *m_linkSettings, [this] { return m_station->AppRunning; }))
     , m_panels(std::make_unique<ControllerPanels>(*m_station, *m_link))
-    , m_lateDialogs(std::make_unique<DialogsProxy>(m_madeDialogs))
 {
     Station &station = *m_station;
     station.IniFileName = settingsPath.isEmpty()
@@ -62,7 +60,6 @@ Application::Application(const QString &settingsPath)
     const IniFile settings(station.IniFileName);
     LoadStartupSettings(station, settings);
     m_link->OpenSavedPort(LoadLinkChoice(settings));
-    createModels();
     createWindows();
     const WindowPosition position = LoadWindowPosition(settings);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.
@@ -70,10 +67,9 @@ Application::Application(const QString &settingsPath)
 
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
-    m_madeDialogs = m_dialogs.get();
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
-    createDeviceModels();
+    attachModels();
     m_core
         = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_dialogs, *m_panels);
     m_core->setForwardTargets(deviceModels());
@@ -87,27 +83,28 @@ Application::Application(const QString &settingsPath)
     station.AppRunning = true;
 }
 
-// The configuration windows' models start from the settings just read.
-void Application::createModels()
+// The configuration windows' models ask through the dialogs, so they are made once the dialogs
+// exist, from the settings read at start-up, in the order of their windows, and each is then
+// attached to its window.
+void Application::attachModels()
 {
     Station &station = *m_station;
-    m_macroEditor = std::make_unique<MacroEditor>(station, *m_lateDialogs);
-    m_radioSetup = std::make_unique<RadioSetup>(station, *m_lateDialogs);
-    m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_lateDialogs);
-    m_targetDevices = std::make_unique<TargetDevices>(station, *m_lateDialogs);
-    m_devicePicker = std::make_unique<DevicePicker>();
-}
-
-// The device windows' models ask through the dialogs, so they come after them.
-void Application::createDeviceModels()
-{
-    Station &station = *m_station;
-    m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_dialogs);
+    m_macroEditor = std::make_unique<MacroEditor>(station, *m_dialogs);
+    m_fmMacros->attach(*m_macroEditor);
     m_switchConfig = std::make_unique<SwitchConfig>(station, *m_link, *m_dialogs);
-    m_uniController = std::make_unique<UniController>(*m_link, *m_dialogs);
-    m_fmRelayConfig->attach(*m_relayConfig);
     m_fmSwitchConfig->attach(*m_switchConfig);
+    m_uniController = std::make_unique<UniController>(*m_link, *m_dialogs);
     m_fmUniController->attach(*m_uniController);
+    m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_dialogs);
+    m_fmAntennas->attach(*m_defaultAntennas);
+    m_radioSetup = std::make_unique<RadioSetup>(station, *m_dialogs);
+    m_fmRadios->attach(*m_radioSetup);
+    m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_dialogs);
+    m_fmRelayConfig->attach(*m_relayConfig);
+    m_targetDevices = std::make_unique<TargetDevices>(station, *m_dialogs);
+    m_devicePicker = std::make_unique<DevicePicker>();
+    m_fmGetDevice->attach(*m_devicePicker);
+    m_fmDevices->attach(*m_targetDevices, *m_fmGetDevice);
 }
 
 void Application::createWindows()
@@ -118,23 +115,19 @@ void Application::createWindows()
     m_fmMain = create<TfmMain>(station, *m_panels);
     m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
-    m_fmMacros = create<TfmMacros>(*m_macroEditor, scale, width);
+    m_fmMacros = create<TfmMacros>(scale, width);
     m_fmKeyboard = create<TfmKeyboard>(station);
     m_fmSwitchConfig = create<TfmSwitchConfig>(scale, width);
     m_fmUniController = create<TfmUniController>(scale, width);
-    m_fmAntennas = create<TfmAntennas>(*m_defaultAntennas, scale, width);
-    m_fmRadios = create<TfmRadios>(*m_radioSetup, scale, width);
+    m_fmAntennas = create<TfmAntennas>(scale, width);
+    m_fmRadios = create<TfmRadios>(scale, width);
     m_fmRelayConfig = create<TfmRelayConfig>(scale, width);
     m_fmMenu = create<TfmMenu>(station);
     m_fmNotifier = create<TfmNotifier>(station.AppWidth, station.ScalePercent);
     m_fmError = create<TfmError>();
     m_fmConfirm = create<TfmConfirm>(station.AppWidth, station.ScalePercent);
-    // The picker is made first so the target-devices window can hold it; both keep their
-    // places in the order of making.
-    auto picker = std::make_unique<TfmGetDevice>(*m_devicePicker, scale, width);
-    m_fmDevices = create<TfmDevices>(*m_targetDevices, *picker, scale, width);
-    m_fmGetDevice = std::move(picker);
-    m_windows.append(m_fmGetDevice.get());
+    m_fmDevices = create<TfmDevices>(scale, width);
+    m_fmGetDevice = create<TfmGetDevice>(scale, width);
     m_fmInput = create<TfmInput>();
     m_fmPresent = create<TfmPresent>(station);
     m_fmMain->setPresenceWindow(m_fmPresent.get());

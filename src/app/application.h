@@ -18,7 +18,6 @@ class Dialogs;
 class IEventPump;
 class IPacketReceiver;
 class LinkSettings;
-class IDialogs;
 class MacroEditor;
 class RadioSetup;
 class DefaultAntennaSetup;
@@ -63,9 +62,9 @@ public:
     const QList<QWidget *> &windows() const { return m_windows; }
 
 private:
-    void createModels();
-    void createDeviceModels();
     void createWindows();
+    // The configuration models, made once the dialogs exist, each attached to its window.
+    void attachModels();
     // The models that look at every packet after the station core.
     QList<IPacketReceiver *> deviceModels() const;
     // Saves what the main window keeps across runs; the program ends once any error about
@@ -82,9 +81,6 @@ private:
     std::unique_ptr<LinkSettings> m_linkSettings;
     std::unique_ptr<DeviceLink> m_link;
     std::unique_ptr<ControllerPanels> m_panels;
-    // The models ask through this until the dialog windows exist.
-    IDialogs *m_madeDialogs = nullptr;
-    std::unique_ptr<IDialogs> m_lateDialogs;
     std::unique_ptr<MacroEditor> m_macroEditor;
     std::unique_ptr<RadioSetup> m_radioSetup;
     std::unique_ptr<DefaultAntennaSetup> m_defaultAntennas;

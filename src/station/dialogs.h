@@ -22,34 +22,3 @@ public:
     // mrCancel.
     virtual int AskName(const QString &prompt, const QString &value, QString *entry) = 0;
 };
-
-// Forwards to the dialogs once the application has made them; until then nothing is asked.
-// Lets a window or model made before the dialog windows hold its dialogs from the start.
-class DialogsProxy : public IDialogs
-{
-public:
-    explicit DialogsProxy(IDialogs *const &dialogs)
-        : m_dialogs(dialogs)
-    { }
-    void ShowError(const QString &msg) override
-    {
-        if (m_dialogs)
-            m_dialogs->ShowError(msg);
-    }
-    int Ask(const QString &line1, const QString &line2) override
-    {
-        return m_dialogs ? m_dialogs->Ask(line1, line2) : mrNo;
-    }
-    void ShowNotice(const QString &msg) override
-    {
-        if (m_dialogs)
-            m_dialogs->ShowNotice(msg);
-    }
-    int AskName(const QString &prompt, const QString &value, QString *entry) override
-    {
-        return m_dialogs ? m_dialogs->AskName(prompt, value, entry) : mrCancel;
-    }
-
-private:
-    IDialogs *const &m_dialogs;
-};

@@ -3,33 +3,27 @@
 #include "config/defaultantennas.h"
 #include "config/ui/antennaswindow.h"
 #include "controls.h"
-#include "fakedialogs.h"
-#include "layoutcheck.h"
 #include "listcontrols.h"
 #include "settings/inifile.h"
-#include "settingsfixture.h"
-#include "station/station.h"
+#include "setupwindowfixture.h"
 #include "station/stationsettings.h"
 
 namespace {
 
-struct Fixture
+struct Fixture : SetupStation
 {
     explicit Fixture(const QByteArray &file, int width = 1024, int scale = 100)
+        : SetupStation(file)
     {
-        settings.write(file);
-        station.IniFileName = settings.path();
         LoadSettings(station);
-        window = std::make_unique<TfmAntennas>(setup, scale, width);
+        window = std::make_unique<TfmAntennas>(scale, width);
+        window->attach(setup);
     }
     int stored(const QString &band) const
     {
         return IniFile(settings.path()).ReadInteger("Main", "DefaultAntennas-" + band, -99);
     }
 
-    SettingsFixture settings;
-    Station station;
-    FakeDialogs dialogs;
     DefaultAntennaSetup setup { station, dialogs };
     std::unique_ptr<TfmAntennas> window;
 };
@@ -82,9 +76,7 @@ void TestDefaultAntennasWindow::layoutAtEveryWidth()
     QFETCH(int, width);
     QFETCH(int, scale);
     Fixture f({}, width, scale);
-    f.window->show();
-    const QStringList problems = LayoutProblems(f.window.get());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    VerifyLayout(f.window.get());
 }
 
 QTEST_MAIN(TestDefaultAntennasWindow)

@@ -3,12 +3,9 @@
 #include "config/macroeditor.h"
 #include "config/ui/macroswindow.h"
 #include "controls.h"
-#include "fakedialogs.h"
-#include "layoutcheck.h"
 #include "listcontrols.h"
 #include "settings/inifile.h"
-#include "settingsfixture.h"
-#include "station/station.h"
+#include "setupwindowfixture.h"
 #include "station/stationsettings.h"
 
 #include <QGroupBox>
@@ -17,24 +14,21 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : SetupStation
 {
     explicit Fixture(const QByteArray &file, int width = 1024, int scale = 100)
+        : SetupStation(file)
     {
-        settings.write(file);
-        station.IniFileName = settings.path();
         LoadSettings(station);
         station.CurrentSwitch = 1;
-        window = std::make_unique<TfmMacros>(editor, scale, width);
+        window = std::make_unique<TfmMacros>(scale, width);
+        window->attach(editor);
     }
     QString stored(const QString &section, const QString &key) const
     {
         return IniFile(settings.path()).ReadString(section, key, QStringLiteral("<missing>"));
     }
 
-    SettingsFixture settings;
-    Station station;
-    FakeDialogs dialogs;
     MacroEditor editor { station, dialogs };
     std::unique_ptr<TfmMacros> window;
 };
@@ -125,8 +119,7 @@ void TestMacroEditorWindow::layoutAtEveryWidth()
         if (mode.endsWith('1'))
             ClickRow(child<QListWidget>(*f.window, "lbBands"), 0);
         QVERIFY(child<QWidget>(*f.window, "gbAddr2")->isVisible());
-        const QStringList problems = LayoutProblems(f.window.get());
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        VerifyLayout(f.window.get());
     }
 }
 

@@ -3,27 +3,21 @@
 #include "config/radiosetup.h"
 #include "config/ui/radioswindow.h"
 #include "controls.h"
-#include "fakedialogs.h"
-#include "layoutcheck.h"
 #include "listcontrols.h"
 #include "settings/inifile.h"
-#include "settingsfixture.h"
-#include "station/station.h"
+#include "setupwindowfixture.h"
 #include "widgets/panelbutton.h"
 
 namespace {
 
-struct Fixture
+struct Fixture : SetupStation
 {
     explicit Fixture(int width = 1024, int scale = 100)
     {
-        station.IniFileName = settings.path();
-        window = std::make_unique<TfmRadios>(setup, scale, width);
+        window = std::make_unique<TfmRadios>(scale, width);
+        window->attach(setup);
     }
 
-    SettingsFixture settings;
-    Station station;
-    FakeDialogs dialogs;
     RadioSetup setup { station, dialogs };
     std::unique_ptr<TfmRadios> window;
 };
@@ -81,9 +75,7 @@ void TestRadioSetupWindow::layoutAtEveryWidth()
     QFETCH(int, width);
     QFETCH(int, scale);
     Fixture f(width, scale);
-    f.window->show();
-    const QStringList problems = LayoutProblems(f.window.get());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    VerifyLayout(f.window.get());
 }
 
 QTEST_MAIN(TestRadioSetupWindow)

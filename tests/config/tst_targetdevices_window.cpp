@@ -4,11 +4,8 @@
 #include "config/ui/deviceswindow.h"
 #include "config/ui/getdevicewindow.h"
 #include "controls.h"
-#include "fakedialogs.h"
-#include "layoutcheck.h"
 #include "listcontrols.h"
-#include "settingsfixture.h"
-#include "station/station.h"
+#include "setupwindowfixture.h"
 #include "whenshown.h"
 #include "widgets/panelbutton.h"
 
@@ -18,23 +15,21 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : SetupStation
 {
     explicit Fixture(const QByteArray &file, int width = 1024, int scale = 100)
+        : SetupStation(file)
     {
-        settings.write(file);
-        station.IniFileName = settings.path();
-        picker = std::make_unique<TfmGetDevice>(pick, scale, width);
-        window = std::make_unique<TfmDevices>(targets, *picker, scale, width);
+        picker = std::make_unique<TfmGetDevice>(scale, width);
+        window = std::make_unique<TfmDevices>(scale, width);
+        picker->attach(pick);
+        window->attach(targets, *picker);
     }
     QString label(const char *prefix, int radio) const
     {
         return child<QLabel>(*window, QString::fromLatin1(prefix) + QString::number(radio))->text();
     }
 
-    SettingsFixture settings;
-    Station station;
-    FakeDialogs dialogs;
     TargetDevices targets { station, dialogs };
     DevicePicker pick;
     std::unique_ptr<TfmGetDevice> picker;
@@ -112,12 +107,8 @@ void TestTargetDevicesWindow::layoutAtEveryWidth()
     QFETCH(int, width);
     QFETCH(int, scale);
     Fixture f("[Device]\nType_1=9\nUnitId_2=7\nSwitch_3=7\n", width, scale);
-    f.window->show();
-    const QStringList problems = LayoutProblems(f.window.get());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    f.picker->show();
-    const QStringList problems2 = LayoutProblems(f.picker.get());
-    QVERIFY2(problems2.isEmpty(), qPrintable(problems2.join("; ")));
+    VerifyLayout(f.window.get());
+    VerifyLayout(f.picker.get());
 }
 
 QTEST_MAIN(TestTargetDevicesWindow)

@@ -2,6 +2,7 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +16,7 @@ class TestSetupControls : public QObject
 private slots:
     void arrowsStepByOrientation_data();
     void arrowsStepByOrientation();
+    void listChoiceReportsEachChangeOnce();
     void memoKeepsOnlyAReplyLogOfLines();
 };
 
@@ -43,6 +45,23 @@ void TestSetupControls::arrowsStepByOrientation()
     (firstArrow ? arrows.first : arrows.second)->click();
 
     QCOMPARE(steps, std::vector<TStepDirection> { expected });
+}
+
+void TestSetupControls::listChoiceReportsEachChangeOnce()
+{
+    DesignWindow window(QStringLiteral("List"), { 200, 200 }, 0, 100);
+    const SteppedList stepped = AddSteppedList(window, &window, QStringLiteral("lbItems"),
+        QStringLiteral("udItems"), { 0, 0, 150, 200 }, { 160, 0, 40, 200 });
+    ShowList(stepped.list, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, 0);
+    std::vector<int> chosen;
+    OnListChoice(
+        stepped.list, stepped.upDown, &window, [&chosen](int row) { chosen.push_back(row); });
+
+    stepped.upDown.second->click();
+    stepped.list->setCurrentRow(2);
+    stepped.upDown.first->click();
+
+    QCOMPARE(chosen, (std::vector<int> { 1, 2, 1 }));
 }
 
 void TestSetupControls::memoKeepsOnlyAReplyLogOfLines()

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -23,67 +22,60 @@ QStringList bandEntries()
 
 } // namespace
 
-TfmAntennas::TfmAntennas(
-    DefaultAntennaSetup &setup, int scalePercent, int appWidth, QWidget *parent)
+TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(
         QStringLiteral("Antenna Assignments"), { 605, 349 }, 0x444444, scalePercent, parent)
-    , m_setup(setup)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
+    StyleSetupWindow(*this, appWidth);
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     setFont(tahoma);
-    StyleFont(this, appWidth);
 
-    GroupBox1 = AddGroup(
-        *this, this, QStringLiteral("Band"), QStringLiteral("GroupBox1"), { 12, 8, 200, 330 });
-    lbBands = AddList(*this, GroupBox1, QStringLiteral("lbBands"), { 10, 30, 130, 288 });
+    gbBands = AddGroup(
+        *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 12, 8, 200, 330 });
+    lbBands = AddList(*this, gbBands, QStringLiteral("lbBands"), { 10, 30, 130, 288 });
     ShowList(lbBands, bandEntries(), -1);
     udBand
-        = AddUpDown(*this, GroupBox1, QStringLiteral("udBand"), { 148, 30, 42, 288 }, Qt::Vertical);
-    GroupBox2 = AddGroup(
-        *this, this, QStringLiteral("Antenna"), QStringLiteral("GroupBox2"), { 222, 8, 240, 330 });
-    lbAntennas = AddList(*this, GroupBox2, QStringLiteral("lbAntennas"), { 10, 30, 170, 288 });
+        = AddUpDown(*this, gbBands, QStringLiteral("udBand"), { 148, 30, 42, 288 }, Qt::Vertical);
+    gbAntennas = AddGroup(
+        *this, this, QStringLiteral("Antenna"), QStringLiteral("gbAntennas"), { 222, 8, 240, 330 });
+    lbAntennas = AddList(*this, gbAntennas, QStringLiteral("lbAntennas"), { 10, 30, 170, 288 });
     udAntenna = AddUpDown(
-        *this, GroupBox2, QStringLiteral("udAntenna"), { 188, 30, 42, 288 }, Qt::Vertical);
-    for (QGroupBox *group : { GroupBox1, GroupBox2 })
+        *this, gbAntennas, QStringLiteral("udAntenna"), { 188, 30, 42, 288 }, Qt::Vertical);
+    for (QGroupBox *group : { gbBands, gbAntennas })
         StyleGroupBox(group, appWidth);
 
-    connect(lbBands, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_setup.lbBandsClick(row); }); });
-    connect(lbAntennas, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_setup.lbAntennasClick(row); }); });
-    connectSteps(udBand, lbBands, [this](int row) { m_setup.lbBandsClick(row); });
-    connectSteps(udAntenna, lbAntennas, [this](int row) { m_setup.lbAntennasClick(row); });
-
-    btnLoad = AddPanelButton(
-        *this, this, QStringLiteral("Load"), QStringLiteral("btnLoad"), { 476, 14, 116, 60 });
-    StyleButton(btnLoad, GradientBlue, appWidth);
-    connect(
-        btnLoad, &PanelButton::clicked, this, [this] { act([this] { m_setup.btnLoadClick(); }); });
-    btnSave = AddPanelButton(
-        *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 476, 84, 116, 60 });
-    StyleButton(btnSave, GradientBlue, appWidth);
-    connect(
-        btnSave, &PanelButton::clicked, this, [this] { act([this] { m_setup.btnSaveClick(); }); });
+    btnLoad = AddPanelButton(*this, this, QStringLiteral("Load"), QStringLiteral("btnLoad"),
+        { 476, 14, 116, 60 }, GradientBlue, appWidth);
+    btnSave = AddPanelButton(*this, this, QStringLiteral("Save"), QStringLiteral("btnSave"),
+        { 476, 84, 116, 60 }, GradientBlue, appWidth);
     btnDefaults = AddPanelButton(*this, this, QStringLiteral("Defaults"),
-        QStringLiteral("btnDefaults"), { 476, 154, 116, 60 });
-    StyleButton(btnDefaults, GradientRed, appWidth);
-    connect(btnDefaults, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup.btnDefaultsClick(); }); });
+        QStringLiteral("btnDefaults"), { 476, 154, 116, 60 }, GradientRed, appWidth);
     btnClose = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 476, 290, 116, 48 });
-    connect(btnClose, &QPushButton::clicked, this, &TfmAntennas::reject);
 }
 
-void TfmAntennas::connectSteps(
-    const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler)
+void TfmAntennas::attach(DefaultAntennaSetup &setup)
 {
-    connect(upDown.first, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Up)); }); });
-    connect(upDown.second, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Down)); }); });
+    m_setup = &setup;
+    connectControls();
+    redraw();
+}
+
+void TfmAntennas::connectControls()
+{
+    OnListChoice(lbBands, udBand, this,
+        [this](int row) { act([this, row] { m_setup->lbBandsClick(row); }); });
+    OnListChoice(lbAntennas, udAntenna, this,
+        [this](int row) { act([this, row] { m_setup->lbAntennasClick(row); }); });
+
+    connect(
+        btnLoad, &PanelButton::clicked, this, [this] { act([this] { m_setup->btnLoadClick(); }); });
+    connect(
+        btnSave, &PanelButton::clicked, this, [this] { act([this] { m_setup->btnSaveClick(); }); });
+    connect(btnDefaults, &PanelButton::clicked, this,
+        [this] { act([this] { m_setup->btnDefaultsClick(); }); });
+    connect(btnClose, &QPushButton::clicked, this, &TfmAntennas::reject);
 }
 
 template <typename Action> void TfmAntennas::act(Action &&action)
@@ -94,8 +86,8 @@ template <typename Action> void TfmAntennas::act(Action &&action)
 
 void TfmAntennas::redraw()
 {
-    ShowList(lbBands, bandEntries(), m_setup.SelBand - 1);
-    ShowList(lbAntennas, m_setup.AntennaList, m_setup.AntennaIndex);
+    ShowList(lbBands, bandEntries(), m_setup->SelBand - 1);
+    ShowList(lbAntennas, m_setup->AntennaList, m_setup->AntennaIndex);
 }
 
 void TfmAntennas::reject()
@@ -105,6 +97,6 @@ void TfmAntennas::reject()
 
 void TfmAntennas::showEvent(QShowEvent *event)
 {
-    act([this] { m_setup.FormShow(); });
+    act([this] { m_setup->FormShow(); });
     DesignWindow::showEvent(event);
 }

@@ -5,16 +5,15 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-#include <functional>
-
 class DefaultAntennaSetup;
 
 class TfmAntennas : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmAntennas(
-        DefaultAntennaSetup &setup, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmAntennas(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    void attach(DefaultAntennaSetup &setup);
 
     // Close, Escape and the title bar only close, with mrClose.
     void reject() override;
@@ -23,17 +22,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void connectControls();
     template <typename Action> void act(Action &&action);
-    // A list's up-down: the list steps, then the handler runs on its new selection.
-    void connectSteps(
-        const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
 
-    DefaultAntennaSetup &m_setup;
-    QGroupBox *GroupBox1 = nullptr;
+    DefaultAntennaSetup *m_setup = nullptr;
+    QGroupBox *gbBands = nullptr;
     QListWidget *lbBands = nullptr;
     ArrowPair udBand;
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *gbAntennas = nullptr;
     QListWidget *lbAntennas = nullptr;
     ArrowPair udAntenna;
     PanelButton *btnLoad = nullptr;

@@ -28,17 +28,13 @@ QLabel *centredLabel(const DesignWindow &window, QWidget *parent, const QString 
 
 } // namespace
 
-TfmDevices::TfmDevices(
-    TargetDevices &targets, TfmGetDevice &picker, int scalePercent, int appWidth, QWidget *parent)
+TfmDevices::TfmDevices(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QString(), { 470, 277 }, 0x002D65, scalePercent, parent)
-    , m_targets(targets)
-    , m_picker(picker)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
-    Label1 = AddLabel(*this, this, QStringLiteral("Device to receive antenna selection commands"),
-        QStringLiteral("Label1"), { 8, 8, 454, 26 });
+    StyleSetupWindow(*this, appWidth);
+    lblPurpose
+        = AddLabel(*this, this, QStringLiteral("Device to receive antenna selection commands"),
+            QStringLiteral("lblPurpose"), { 8, 8, 454, 26 });
     for (int radio = 1; radio <= RadioCount; ++radio) {
         QGroupBox *group = AddGroup(*this, this, QStringLiteral("Radio %1").arg(radio),
             QStringLiteral("gbRadio%1").arg(radio), { 6 + (radio - 1) * 115, 42, 110, 178 });
@@ -52,35 +48,42 @@ TfmDevices::TfmDevices(
         UnitLabels[radio] = centredLabel(*this, group, QStringLiteral("UnitId%1").arg(radio), 56);
         SwitchLabels[radio] = centredLabel(*this, group, QStringLiteral("Switch%1").arg(radio), 84);
         PanelButton *set = AddPanelButton(*this, group, QStringLiteral("Set"),
-            QStringLiteral("btnSet%1").arg(radio), { 12, 118, 86, 50 });
+            QStringLiteral("btnSet%1").arg(radio), { 12, 118, 86, 50 }, SetButtonLook, appWidth);
         set->setTag(radio);
-        StyleButton(set, SetButtonLook, appWidth);
         set->setCaptionBold(true);
-        connect(set, &PanelButton::clicked, this, [this, radio] { btnSetClick(radio); });
         RadioGroups[radio] = group;
         SetButtons[radio] = set;
     }
     btnClose = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 180, 228, 110, 42 });
     connect(btnClose, &QPushButton::clicked, this, &TfmDevices::reject);
-    Guarded([this] { m_targets.LoadDevices(); });
+}
+
+void TfmDevices::attach(TargetDevices &targets, TfmGetDevice &picker)
+{
+    m_targets = &targets;
+    m_picker = &picker;
+    for (int radio = 1; radio <= RadioCount; ++radio)
+        connect(
+            SetButtons[radio], &PanelButton::clicked, this, [this, radio] { btnSetClick(radio); });
+    Guarded([this] { m_targets->LoadDevices(); });
     ShowDevices();
 }
 
 void TfmDevices::btnSetClick(int radio)
 {
-    const int result = m_picker.EditDevice(radio, m_targets.device(radio));
+    const int result = m_picker->EditDevice(radio, m_targets->device(radio));
     if (result == mrOk)
-        Guarded([this, radio] { m_targets.Accept(radio, m_picker.picked()); });
+        Guarded([this, radio] { m_targets->Accept(radio, m_picker->picked()); });
     ShowDevices();
 }
 
 void TfmDevices::ShowDevices()
 {
     for (int radio = 1; radio <= RadioCount; ++radio) {
-        TypeLabels[radio]->setText(m_targets.TypeLabel(radio));
-        UnitLabels[radio]->setText(m_targets.UnitLabel(radio));
-        SwitchLabels[radio]->setText(m_targets.SwitchLabel(radio));
+        TypeLabels[radio]->setText(m_targets->TypeLabel(radio));
+        UnitLabels[radio]->setText(m_targets->UnitLabel(radio));
+        SwitchLabels[radio]->setText(m_targets->SwitchLabel(radio));
     }
 }
 

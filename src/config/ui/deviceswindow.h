@@ -18,8 +18,10 @@ class TfmDevices : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmDevices(TargetDevices &targets, TfmGetDevice &picker, int scalePercent, int appWidth,
-        QWidget *parent = nullptr);
+    TfmDevices(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Loads the targets and shows them; Set opens the picker.
+    void attach(TargetDevices &targets, TfmGetDevice &picker);
 
     // Close, Escape and the title bar only close, with mrClose.
     void reject() override;
@@ -28,9 +30,9 @@ private:
     void btnSetClick(int radio);
     void ShowDevices();
 
-    TargetDevices &m_targets;
-    TfmGetDevice &m_picker;
-    QLabel *Label1 = nullptr;
+    TargetDevices *m_targets = nullptr;
+    TfmGetDevice *m_picker = nullptr;
+    QLabel *lblPurpose = nullptr;
     std::array<QGroupBox *, 5> RadioGroups {}; // index 1..4
     std::array<QLabel *, 5> TypeLabels {};
     std::array<QLabel *, 5> UnitLabels {};

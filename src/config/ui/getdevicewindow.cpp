@@ -11,9 +11,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QToolButton>
-
-#include <functional>
 
 namespace {
 
@@ -22,14 +19,11 @@ const std::array<const char *, 6> TypeButtonNames
 
 } // namespace
 
-TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth, QWidget *parent)
+TfmGetDevice::TfmGetDevice(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Configure Device"), { 561, 297 }, 0x5B2D26, scalePercent, parent)
-    , m_picker(picker)
     , m_appWidth(appWidth)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
 
     gbDevices = AddGroup(
         *this, this, QStringLiteral("Device"), QStringLiteral("gbDevices"), { 10, 10, 545, 112 });
@@ -37,57 +31,66 @@ TfmGetDevice::TfmGetDevice(DevicePicker &picker, int scalePercent, int appWidth,
         PanelButton *button = AddPanelButton(*this, gbDevices, DeviceTypeNames[type],
             QString::fromLatin1(TypeButtonNames[type]), { 10 + type * 89, 32, 86, 66 });
         button->setTag(type);
-        connect(button, &PanelButton::clicked, this,
-            [this, type] { act([this, type] { m_picker.btnTypeClick(type); }); });
         TypeButtons[type] = button;
     }
 
-    const auto addNumber = [this](const QString &caption, const QString &groupName,
-                               const QString &name, int left, const std::function<void(int)> &set,
-                               const std::function<void(bool)> &step) {
-        QGroupBox *group = AddGroup(*this, this, caption, groupName, { left, 134, 220, 94 });
+    const auto addNumber = [this](const QString &caption, const QString &name, int left,
+                               ArrowPair *upDown) {
+        QGroupBox *group
+            = AddGroup(*this, this, caption, QStringLiteral("gb") + name, { left, 134, 220, 94 });
         StyleGroupBox(group, m_appWidth);
         QSpinBox *box = AddSpinBox(*this, group, QStringLiteral("ed") + name, { 10, 36, 90, 44 });
         box->setRange(DevicePicker::LowestNumber, DevicePicker::HighestNumber);
-        connect(box, &QSpinBox::valueChanged, this,
-            [this, set](int value) { act([&] { set(value); }); });
-        const ArrowPair upDown = AddUpDown(
+        *upDown = AddUpDown(
             *this, group, QStringLiteral("ud") + name, { 110, 36, 100, 44 }, Qt::Horizontal);
-        connect(
-            upDown.first, &QToolButton::clicked, this, [this, step] { act([&] { step(false); }); });
-        connect(
-            upDown.second, &QToolButton::clicked, this, [this, step] { act([&] { step(true); }); });
         return box;
     };
-    edUnitId = addNumber(
-        QStringLiteral("Unit #"), QStringLiteral("gbAddr1"), QStringLiteral("UnitId"), 10,
-        [this](int value) { m_picker.setUnitId(value); },
-        [this](bool next) { m_picker.udUnitIdClick(next); });
-    edSwitch = addNumber(
-        QStringLiteral("Switch #"), QStringLiteral("GroupBox2"), QStringLiteral("Switch"), 240,
-        [this](int value) { m_picker.setSwitch(value); },
-        [this](bool next) { m_picker.udSwitchClick(next); });
+    edUnitId = addNumber(QStringLiteral("Unit #"), QStringLiteral("UnitId"), 10, &udUnitId);
+    edSwitch = addNumber(QStringLiteral("Switch #"), QStringLiteral("Switch"), 240, &udSwitch);
     StyleGroupBox(gbDevices, appWidth);
 
     btnOk = AddPushButton(
         *this, this, QStringLiteral("OK"), QStringLiteral("btnOk"), { 316, 240, 110, 46 });
     btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
     btnCancel = AddPushButton(
         *this, this, QStringLiteral("Cancel"), QStringLiteral("btnCancel"), { 438, 240, 112, 46 });
-    connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
+}
+
+void TfmGetDevice::attach(DevicePicker &picker)
+{
+    m_picker = &picker;
+    connectControls();
     redraw();
+}
+
+void TfmGetDevice::connectControls()
+{
+    for (int type = dtNone; type <= dtKV8; ++type)
+        connect(TypeButtons[type], &PanelButton::clicked, this,
+            [this, type] { act([this, type] { m_picker->btnTypeClick(type); }); });
+    connect(edUnitId, &QSpinBox::valueChanged, this,
+        [this](int value) { act([this, value] { m_picker->setUnitId(value); }); });
+    connect(edSwitch, &QSpinBox::valueChanged, this,
+        [this](int value) { act([this, value] { m_picker->setSwitch(value); }); });
+    OnStep(udUnitId, this, [this](TStepDirection direction) {
+        act([this, direction] { m_picker->udUnitIdClick(direction == TStepDirection::Up); });
+    });
+    OnStep(udSwitch, this, [this](TStepDirection direction) {
+        act([this, direction] { m_picker->udSwitchClick(direction == TStepDirection::Up); });
+    });
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
 }
 
 int TfmGetDevice::EditDevice(int radio, const TDevice &device)
 {
-    act([this, radio, &device] { m_picker.EditDevice(radio, device); });
+    act([this, radio, &device] { m_picker->EditDevice(radio, device); });
     return exec();
 }
 
 TDevice TfmGetDevice::picked() const
 {
-    return m_picker.GetResult();
+    return m_picker->GetResult();
 }
 
 void TfmGetDevice::reject()
@@ -103,12 +106,12 @@ template <typename Action> void TfmGetDevice::act(Action &&action)
 
 void TfmGetDevice::redraw()
 {
-    gbDevices->setTitle(m_picker.Caption);
+    gbDevices->setTitle(m_picker->Caption);
     for (int type = dtNone; type <= dtKV8; ++type)
         StyleButton(TypeButtons[type],
-            type == m_picker.highlighted() ? GradientWhiteBlue : GradientGrey, m_appWidth);
+            type == m_picker->highlighted() ? GradientWhiteBlue : GradientGrey, m_appWidth);
     const QSignalBlocker quietUnit(edUnitId);
     const QSignalBlocker quietSwitch(edSwitch);
-    edUnitId->setValue(m_picker.UnitId);
-    edSwitch->setValue(m_picker.Switch);
+    edUnitId->setValue(m_picker->UnitId);
+    edSwitch->setValue(m_picker->Switch);
 }

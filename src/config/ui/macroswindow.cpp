@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 namespace {
 
@@ -34,29 +33,61 @@ constexpr QRect UpDownInGroup { 218, 30, 40, 150 };
 
 } // namespace
 
-TfmMacros::TfmMacros(MacroEditor &editor, int scalePercent, int appWidth, QWidget *parent)
+TfmMacros::TfmMacros(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Macros"), { 803, 510 }, 0x002343, scalePercent, parent)
-    , m_editor(editor)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
     createControls(appWidth);
-    act([this] { m_editor.FormCreate(); });
+}
+
+void TfmMacros::attach(MacroEditor &editor)
+{
+    m_editor = &editor;
+    act([this] { m_editor->FormCreate(); });
+    connectControls();
+}
+
+void TfmMacros::connectControls()
+{
+    edMacroName->installEventFilter(this);
+    OnListChoice(lbBands, udBand, this,
+        [this](int row) { act([this, row] { m_editor->lbBandsClick(row); }); });
+    OnListChoice(lbAntennas, udAntennas, this,
+        [this](int row) { act([this, row] { m_editor->lbAntennasClick(row); }); });
+    OnListChoice(lbMacros, udMacros, this,
+        [this](int row) { act([this, row] { m_editor->lbMacrosClick(row); }); });
+
+    OnListStep(controller1.typeStep, controller1.types, this,
+        [this](int row) { act([this, row] { m_editor->udController1Click(row); }); });
+    OnListStep(controller2.typeStep, controller2.types, this,
+        [this](int row) { act([this, row] { m_editor->udController2Click(row); }); });
+    connect(controller1.types, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
+    connect(controller2.types, &QListWidget::currentRowChanged, this,
+        [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
+    OnStep(controller1.unitStep, this, [this](TStepDirection direction) {
+        act([this, direction] { m_editor->udAddr1Click(direction == TStepDirection::Up); });
+    });
+    OnStep(controller2.unitStep, this, [this](TStepDirection direction) {
+        act([this, direction] { m_editor->udAddr2Click(direction == TStepDirection::Up); });
+    });
+
+    connect(btnSave, &QPushButton::clicked, this,
+        [this] { act([this] { m_editor->btnSaveClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &TfmMacros::reject);
 }
 
 void TfmMacros::createControls(int appWidth)
 {
-    Label1 = AddLabel(
-        *this, this, QStringLiteral("Name:"), QStringLiteral("Label1"), { 16, 16, 64, 28 });
+    lblName = AddLabel(
+        *this, this, QStringLiteral("Name:"), QStringLiteral("lblName"), { 16, 16, 64, 28 });
     edMacroName = new QLineEdit(this);
     edMacroName->setObjectName(QStringLiteral("edMacroName"));
     // The name changes only through the name entry a click opens.
     edMacroName->setReadOnly(true);
     place(edMacroName, 84, 12, 300, 34);
-    edMacroName->installEventFilter(this);
-    Label2 = AddLabel(*this, this, QStringLiteral("Start name with / to hide button"),
-        QStringLiteral("Label2"), { 16, 52, 400, 24 });
+    lblHideHint = AddLabel(*this, this, QStringLiteral("Start name with / to hide button"),
+        QStringLiteral("lblHideHint"), { 16, 52, 400, 24 });
 
     gbBands = AddGroup(
         *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 16, 84, 269, 196 });
@@ -71,43 +102,13 @@ void TfmMacros::createControls(int appWidth)
     for (QGroupBox *group : { gbBands, gbAntennas, gbMacros })
         StyleGroupBox(group, appWidth);
 
-    connect(lbBands, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbBandsClick(row); }); });
-    connect(lbAntennas, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbAntennasClick(row); }); });
-    connect(lbMacros, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbMacrosClick(row); }); });
-    connectSteps(udBand, lbBands, [this](int row) { m_editor.lbBandsClick(row); });
-    connectSteps(udAntennas, lbAntennas, [this](int row) { m_editor.lbAntennasClick(row); });
-    connectSteps(udMacros, lbMacros, [this](int row) { m_editor.lbMacrosClick(row); });
-
     controller1 = addController(1, 84, appWidth);
     controller2 = addController(2, 256, appWidth);
-    connectSteps(controller1.typeStep, controller1.types,
-        [this](int row) { m_editor.udController1Click(row); });
-    connectSteps(controller2.typeStep, controller2.types,
-        [this](int row) { m_editor.udController2Click(row); });
-    connect(controller1.types, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbController1Click(row); }); });
-    connect(controller2.types, &QListWidget::currentRowChanged, this,
-        [this](int row) { act([this, row] { m_editor.lbController2Click(row); }); });
-    connect(controller1.unitStep.first, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr1Click(false); }); });
-    connect(controller1.unitStep.second, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr1Click(true); }); });
-    connect(controller2.unitStep.first, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr2Click(false); }); });
-    connect(controller2.unitStep.second, &QToolButton::clicked, this,
-        [this] { act([this] { m_editor.udAddr2Click(true); }); });
-
     btnSave = AddPushButton(
         *this, this, QStringLiteral("Save"), QStringLiteral("btnSave"), { 560, 450, 110, 46 });
     btnSave->setDefault(true);
-    connect(
-        btnSave, &QPushButton::clicked, this, [this] { act([this] { m_editor.btnSaveClick(); }); });
     btnCancel = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnCancel"), { 680, 450, 110, 46 });
-    connect(btnCancel, &QPushButton::clicked, this, &TfmMacros::reject);
 }
 
 QListWidget *TfmMacros::addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step)
@@ -141,15 +142,6 @@ TfmMacros::ControllerControls TfmMacros::addController(int which, int top, int a
     return c;
 }
 
-void TfmMacros::connectSteps(
-    const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler)
-{
-    connect(upDown.first, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Up)); }); });
-    connect(upDown.second, &QToolButton::clicked, this,
-        [this, list, handler] { act([&] { handler(StepList(list, TStepDirection::Down)); }); });
-}
-
 template <typename Action> void TfmMacros::act(Action &&action)
 {
     Guarded(std::forward<Action>(action));
@@ -158,7 +150,7 @@ template <typename Action> void TfmMacros::act(Action &&action)
 
 void TfmMacros::redraw()
 {
-    const MacroEditor &e = m_editor;
+    const MacroEditor &e = *m_editor;
     edMacroName->setText(e.MacroName);
     gbBands->setVisible(e.BandsVisible);
     gbMacros->setVisible(e.BandsVisible);
@@ -181,19 +173,19 @@ void TfmMacros::redrawController(const ControllerControls &c, int index, int uni
 
 void TfmMacros::reject()
 {
-    Guarded([this] { m_editor.btnCancelClick(); });
+    Guarded([this] { m_editor->btnCancelClick(); });
     done(mrClose);
 }
 
 void TfmMacros::showEvent(QShowEvent *event)
 {
-    act([this] { m_editor.FormShow(); });
+    act([this] { m_editor->FormShow(); });
     DesignWindow::showEvent(event);
 }
 
 bool TfmMacros::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edMacroName && event->type() == QEvent::MouseButtonRelease)
-        act([this] { m_editor.edMacroNameClick(); });
+        act([this] { m_editor->edMacroNameClick(); });
     return DesignWindow::eventFilter(watched, event);
 }

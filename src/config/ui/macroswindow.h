@@ -5,8 +5,6 @@
 #include "config/ui/setupcontrols.h"
 #include "widgets/designwindow.h"
 
-#include <functional>
-
 class MacroEditor;
 class QLineEdit;
 
@@ -14,7 +12,10 @@ class TfmMacros : public DesignWindow
 {
     Q_OBJECT
 public:
-    TfmMacros(MacroEditor &editor, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmMacros(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Runs the editor's creation step and draws it.
+    void attach(MacroEditor &editor);
 
     // Close, Escape and the title bar all re-read the table and end with mrClose.
     void reject() override;
@@ -34,19 +35,17 @@ private:
         ArrowPair unitStep;
     };
     void createControls(int appWidth);
+    void connectControls();
     ControllerControls addController(int which, int top, int appWidth);
     QListWidget *addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step);
     template <typename Action> void act(Action &&action);
-    // A list's up-down: the list steps, then the handler runs on its new selection.
-    void connectSteps(
-        const ArrowPair &upDown, QListWidget *list, const std::function<void(int)> &handler);
     void redraw();
     void redrawController(const ControllerControls &c, int index, int unit, int limit);
 
-    MacroEditor &m_editor;
-    QLabel *Label1 = nullptr;
+    MacroEditor *m_editor = nullptr;
+    QLabel *lblName = nullptr;
     QLineEdit *edMacroName = nullptr;
-    QLabel *Label2 = nullptr;
+    QLabel *lblHideHint = nullptr;
     QGroupBox *gbBands = nullptr;
     QListWidget *lbBands = nullptr;
     ArrowPair udBand;

@@ -11,14 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget *parent)
+TfmRadios::TfmRadios(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Radio Setup"), { 683, 281 }, 0x353353, scalePercent, parent)
-    , m_setup(setup)
     , m_appWidth(appWidth)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetTextColour(this, ColorCream);
-    StyleFont(this, appWidth);
+    StyleSetupWindow(*this, appWidth);
 
     gbRadios = AddGroup(*this, this, QStringLiteral("Radios To Control"),
         QStringLiteral("gbRadios"), { 12, 8, 659, 150 });
@@ -26,10 +23,6 @@ TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget 
         PanelButton *button = AddPanelButton(*this, gbRadios, QString(),
             QStringLiteral("btnRadio%1").arg(radio), { 12 + (radio - 1) * 161, 30, 151, 72 });
         button->setTag(radio);
-        connect(button, &PanelButton::pressed, this,
-            [this] { act([this] { m_setup.btnRadioMouseDown(); }); });
-        connect(button, &PanelButton::clicked, this,
-            [this, radio] { act([this, radio] { m_setup.btnRadioClick(radio); }); });
         RadioButtons[radio] = button;
     }
     lblHold = AddLabel(*this, gbRadios, QStringLiteral("Press and hold to set name"),
@@ -39,22 +32,37 @@ TfmRadios::TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget 
         QStringLiteral("gbOptions"), { 12, 168, 530, 104 });
     btnAutoBandChange = AddPanelButton(*this, gbOptions, QStringLiteral("Auto on Band Change"),
         QStringLiteral("btnAutoBandChange"), { 10, 30, 252, 62 });
-    connect(btnAutoBandChange, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup.btnAutoBandChangeClick(); }); });
     btnShowBandChange = AddPanelButton(*this, gbOptions, QStringLiteral("Show on Band Change"),
         QStringLiteral("btnShowBandChange"), { 268, 30, 252, 62 });
-    connect(btnShowBandChange, &PanelButton::clicked, this,
-        [this] { act([this] { m_setup.btnShowBandChangeClick(); }); });
     for (QGroupBox *group : { gbRadios, gbOptions })
         StyleGroupBox(group, appWidth);
 
     btnClose = AddPushButton(
         *this, this, QStringLiteral("Close"), QStringLiteral("btnClose"), { 552, 220, 118, 48 });
-    connect(btnClose, &QPushButton::clicked, this, &TfmRadios::reject);
-
     Timer1.setInterval(HoldTickMs);
+}
+
+void TfmRadios::attach(RadioSetup &setup)
+{
+    m_setup = &setup;
+    act([this] { m_setup->FormCreate(); });
+    connectControls();
+}
+
+void TfmRadios::connectControls()
+{
+    for (int radio = 1; radio <= RadioCount; ++radio) {
+        connect(RadioButtons[radio], &PanelButton::pressed, this,
+            [this] { act([this] { m_setup->btnRadioMouseDown(); }); });
+        connect(RadioButtons[radio], &PanelButton::clicked, this,
+            [this, radio] { act([this, radio] { m_setup->btnRadioClick(radio); }); });
+    }
+    connect(btnAutoBandChange, &PanelButton::clicked, this,
+        [this] { act([this] { m_setup->btnAutoBandChangeClick(); }); });
+    connect(btnShowBandChange, &PanelButton::clicked, this,
+        [this] { act([this] { m_setup->btnShowBandChangeClick(); }); });
+    connect(btnClose, &QPushButton::clicked, this, &TfmRadios::reject);
     connect(&Timer1, &QTimer::timeout, this, &TfmRadios::tick);
-    act([this] { m_setup.FormCreate(); });
 }
 
 template <typename Action> void TfmRadios::act(Action &&action)
@@ -66,24 +74,24 @@ template <typename Action> void TfmRadios::act(Action &&action)
 void TfmRadios::redraw()
 {
     for (int radio = 1; radio <= RadioCount; ++radio) {
-        RadioButtons[radio]->setText(m_setup.RadioNames[radio]);
-        StyleButton(
-            RadioButtons[radio], m_setup.RadioOn[radio] ? GradientGreen : GradientGrey, m_appWidth);
+        RadioButtons[radio]->setText(m_setup->RadioNames[radio]);
+        StyleButton(RadioButtons[radio], m_setup->RadioOn[radio] ? GradientGreen : GradientGrey,
+            m_appWidth);
     }
     StyleButton(
-        btnAutoBandChange, m_setup.AutoBandChange ? GradientBlue : GradientGrey, m_appWidth);
+        btnAutoBandChange, m_setup->AutoBandChange ? GradientBlue : GradientGrey, m_appWidth);
     StyleButton(
-        btnShowBandChange, m_setup.ShowBandChange ? GradientBlue : GradientGrey, m_appWidth);
+        btnShowBandChange, m_setup->ShowBandChange ? GradientBlue : GradientGrey, m_appWidth);
 }
 
 void TfmRadios::tick()
 {
-    Guarded([this] { m_setup.tick(); });
+    Guarded([this] { m_setup->tick(); });
 }
 
 void TfmRadios::reject()
 {
-    Guarded([this] { m_setup.btnCloseClick(); });
+    Guarded([this] { m_setup->btnCloseClick(); });
     done(mrClose);
 }
 

@@ -20,7 +20,10 @@ class TfmRadios : public DesignWindow
 public:
     static constexpr int HoldTickMs = 100;
 
-    TfmRadios(RadioSetup &setup, int scalePercent, int appWidth, QWidget *parent = nullptr);
+    TfmRadios(int scalePercent, int appWidth, QWidget *parent = nullptr);
+
+    // Runs the setup's creation step and draws it.
+    void attach(RadioSetup &setup);
 
     // Close, Escape and the title bar all write the settings and end with mrClose.
     void reject() override;
@@ -34,10 +37,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void connectControls();
     template <typename Action> void act(Action &&action);
     void redraw();
 
-    RadioSetup &m_setup;
+    RadioSetup *m_setup = nullptr;
     int m_appWidth;
     QGroupBox *gbRadios = nullptr;
     std::array<PanelButton *, 5> RadioButtons {}; // index 1..4

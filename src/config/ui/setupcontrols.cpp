@@ -167,6 +167,27 @@ void OnStep(const ArrowPair &arrows, const QObject *context,
         arrows.second, &QToolButton::clicked, context, [onStep, second] { onStep(second); });
 }
 
+void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
+    const std::function<void(int)> &chosen)
+{
+    OnStep(arrows, context,
+        [list, chosen](TStepDirection direction) { chosen(StepList(list, direction)); });
+}
+
+void StyleSetupWindow(DesignWindow &window, int appWidth)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTextColour(&window, ColorCream);
+    StyleFont(&window, appWidth);
+}
+
+void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *context,
+    const std::function<void(int)> &chosen)
+{
+    QObject::connect(list, &QListWidget::currentRowChanged, context, chosen);
+    OnListStep(arrows, list, context, chosen);
+}
+
 void SetTextColour(QWidget *control, uint32_t bbggrr)
 {
     QPalette colours = control->palette();

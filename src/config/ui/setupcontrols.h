@@ -74,7 +74,18 @@ Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &captio
 // upper arrow of a vertical pair and for the right arrow of a horizontal one.
 void OnStep(const ArrowPair &arrows, const QObject *context,
     const std::function<void(TStepDirection)> &onStep);
+// Steps the list (without firing its signals) each time one of its arrows is clicked, then
+// calls chosen with the list's new selection.
+void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
+    const std::function<void(int)> &chosen);
+// Calls chosen with the list's selection each time the operator changes it, by a click or by
+// its arrows.
+void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *context,
+    const std::function<void(int)> &chosen);
 
+// A setup window's frame (a title bar without close or resize boxes), cream text and the
+// font size for the width.
+void StyleSetupWindow(DesignWindow &window, int appWidth);
 // Window text in a $BBGGRR colour.
 void SetTextColour(QWidget *control, uint32_t bbggrr);
 // Shows these entries with this one selected (-1: none) without firing the list's signals;
