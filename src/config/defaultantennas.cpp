@@ -4,6 +4,7 @@
 #include "station/dialogs.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ bool DefaultAntennaSetup::btnSaveClick()
     IniFile ini(m_station.IniFileName);
     for (int band = 1; band <= BandCount; ++band)
         ini.write(Keys::DefaultAntenna(band), DefaultAntennas[band]);
-    if (ini.Save())
-        return true;
-    m_dialogs.ShowError(ini.errorString());
-    return false;
+    return SaveAndTell(ini, m_dialogs);
 }
 
 void DefaultAntennaSetup::btnDefaultsClick()

@@ -251,11 +251,12 @@ void MacroEditor::edMacroNameClick()
 // the edits stay in memory, so a second Save can still keep them.
 void MacroEditor::btnSaveClick()
 {
-    QString error;
-    if (!SaveMacros(m_station, &error)) {
-        m_dialogs.ShowError(error);
+    QString message;
+    const bool saved = SaveMacros(m_station, &message);
+    if (!message.isEmpty())
+        m_dialogs.ShowError(message);
+    if (!saved)
         return;
-    }
     if (!m_station.MacroMode && !antennaNamesKept())
         m_dialogs.ShowError(noAntennaNamesMessage());
     reloadMacros();

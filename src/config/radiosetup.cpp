@@ -4,6 +4,7 @@
 #include "station/dialogs.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 RadioSetup::RadioSetup(Station &station, IDialogs &dialogs)
     : m_station(station)
@@ -64,8 +65,5 @@ bool RadioSetup::btnCloseClick()
         ini.write(Keys::RadioName(radio), RadioNames[radio]);
     ini.write(Keys::AutoBandChange(), AutoBandChange);
     ini.write(Keys::ShowBandChange(), ShowBandChange);
-    if (ini.Save())
-        return true;
-    m_dialogs.ShowError(ini.errorString());
-    return false;
+    return SaveAndTell(ini, m_dialogs);
 }

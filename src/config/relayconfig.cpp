@@ -8,6 +8,7 @@
 #include "station/looks.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 #include <algorithm>
 
@@ -253,8 +254,7 @@ void RelayConfig::RenameRelay(int relay)
     RelayNames[relay] = entry;
     IniFile ini(m_station.IniFileName);
     ini.write(Keys::RelayName(SelUnit, relay), entry);
-    if (!ini.Save())
-        m_dialogs.ShowError(ini.errorString());
+    SaveAndTell(ini, m_dialogs);
 }
 
 void RelayConfig::LoadRelayNames()
@@ -313,10 +313,8 @@ void RelayConfig::btnSaveClick()
             ini.write(Keys::AntRelays(radio, antenna), RelayTable[radio][1][antenna]);
         }
     }
-    if (ini.Save())
+    if (SaveAndTell(ini, m_dialogs))
         RxMemo.append(QStringLiteral("Relay configuration saved"));
-    else
-        m_dialogs.ShowError(ini.errorString());
 }
 
 void RelayConfig::btnReloadClick()

@@ -7,6 +7,7 @@
 #include "station/looks.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 #include <algorithm>
 
@@ -240,10 +241,8 @@ void SwitchConfig::RenameAntenna(int antenna)
         return;
     IniFile ini(m_station.IniFileName);
     ini.write(Keys::AntennaName(SelUnit, antenna), name);
-    if (!ini.Save()) {
-        m_dialogs.ShowError(ini.errorString());
+    if (!SaveAndTell(ini, m_dialogs))
         return;
-    }
     LoadAntennaNames();
     // The station's own table follows the file, so a later save of the station's names (the
     // macro editor in Direct mode) cannot write the old name back.

@@ -4,6 +4,7 @@
 #include "station/dialogs.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
+#include "station/stationsettings.h"
 
 #include <algorithm>
 
@@ -32,10 +33,7 @@ bool TargetDevices::SaveDevices()
         ini.write(Keys::TargetUnit(radio), target.UnitId);
         ini.write(Keys::TargetSwitch(radio), target.Switch);
     }
-    if (ini.Save())
-        return true;
-    m_dialogs.ShowError(ini.errorString());
-    return false;
+    return SaveAndTell(ini, m_dialogs);
 }
 
 void TargetDevices::Accept(int radio, const TDevice &device)

@@ -1,6 +1,7 @@
 #include "station/stationsettings.h"
 
 #include "settings/inifile.h"
+#include "station/dialogs.h"
 #include "station/settingskeys.h"
 #include "station/station.h"
 
@@ -110,6 +111,15 @@ bool saveOne(const Station &station, const Key &key, const Value &value, QString
 }
 
 } // namespace
+
+bool SaveAndTell(IniFile &ini, IDialogs &dialogs)
+{
+    QString message;
+    const bool saved = save(ini, &message);
+    if (!message.isEmpty())
+        dialogs.ShowError(message);
+    return saved;
+}
 
 QString SettingsPathFor(const QString &executablePath)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 
 struct Station;
+class IDialogs;
 class IniFile;
 
 // The settings file of an executable: its path with the extension replaced by ".ini".
@@ -27,6 +28,10 @@ void LoadMacros(Station &station, const IniFile &ini);
 // Every save below returns false when the file could not be written. *message gets what the
 // operator must be told: the reason of a failure, or, after a save that first kept a copy of a
 // file that could not be read whole, where that copy is; it is empty when there is nothing.
+
+// Saves a file the caller has written into and shows the operator what the save has to tell
+// in the error box; true when the file was written.
+bool SaveAndTell(IniFile &ini, IDialogs &dialogs);
 
 // Writes the macro table and the current switch's antenna names.
 bool SaveMacros(const Station &station, QString *message);

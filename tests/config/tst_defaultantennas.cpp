@@ -46,6 +46,7 @@ private slots:
     void bandShowsItsStoredAntenna_data();
     void bandShowsItsStoredAntenna();
     void saveWritesEveryBand();
+    void saveOverADamagedFileTellsWhereTheCopyIs();
     void unknownDefaultIsKeptUntilAntennaPicked();
     void showDropsUnsavedChoices();
     void factoryDefaultsOnlyOnYes_data();
@@ -91,6 +92,20 @@ void TestDefaultAntennas::saveWritesEveryBand()
     QCOMPARE(s.stored(Band40), 5);
     QCOMPARE(s.stored(1), 2);
     QCOMPARE(s.stored(12), 0);
+}
+
+// A window's save is often the first over a file with a stray NUL: the operator hears where
+// the original went, once.
+void TestDefaultAntennas::saveOverADamagedFileTellsWhereTheCopyIs()
+{
+    Setup s(QByteArray("[Main]\nDefaultAntennas-160=2\n\0\n", 31));
+    QVERIFY(s.setup.btnSaveClick());
+    QCOMPARE(s.dialogs.errors.size(), 1);
+    QVERIFY2(s.dialogs.errors.first().contains(s.settings.path() + QStringLiteral(".unreadable-1")),
+        qPrintable(s.dialogs.errors.first()));
+    QVERIFY(s.setup.btnSaveClick());
+    QCOMPARE(s.dialogs.errors.size(), 1);
+    QCOMPARE(s.stored(1), 2);
 }
 
 void TestDefaultAntennas::unknownDefaultIsKeptUntilAntennaPicked()
