@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
-
 Lamp::Lamp(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
@@ -35,14 +33,7 @@ void Lamp::setColor(uint32_t bbggrr)
 void Lamp::paintEvent(QPaintEvent *)
 {
     const TLampLook look = currentLook();
-    auto drawn = std::find_if(
-        m_drawn.begin(), m_drawn.end(), [&look](const auto &entry) { return entry.first == look; });
-    if (drawn == m_drawn.end()) {
-        std::rotate(m_drawn.rbegin(), m_drawn.rbegin() + 1, m_drawn.rend());
-        drawn = m_drawn.begin();
-        *drawn = { look, drawLook(look.ratio) };
-    }
-    QPainter(this).drawPixmap(0, 0, drawn->second);
+    QPainter(this).drawPixmap(0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio); }));
 }
 
 TLampLook Lamp::currentLook() const

@@ -2,12 +2,12 @@
 
 // A lamp: a small plain panel whose colour shows a state, with an optional caption.
 
+#include "widgets/lookcache.h"
+
 #include <QLabel>
 #include <QPixmap>
 
-#include <array>
 #include <cstdint>
-#include <utility>
 
 // Everything that decides a lamp's pixels.
 struct TLampLook
@@ -43,5 +43,5 @@ private:
     QPixmap drawLook(qreal ratio);
 
     uint32_t m_color = 0x808080;
-    std::array<std::pair<TLampLook, QPixmap>, 2> m_drawn;
+    LookCache<TLampLook> m_drawn;
 };

@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
 {
@@ -88,14 +86,8 @@ void PanelButton::paintEvent(QPaintEvent *)
     setAttribute(Qt::WA_OpaquePaintEvent, parent && parent->autoFillBackground());
     const QPixmap &behind = testAttribute(Qt::WA_OpaquePaintEvent) ? backdrop() : QPixmap();
     const TPaintedLook look = currentLook(behind.cacheKey());
-    auto drawn = std::find_if(
-        m_drawn.begin(), m_drawn.end(), [&look](const auto &entry) { return entry.first == look; });
-    if (drawn == m_drawn.end()) {
-        std::rotate(m_drawn.rbegin(), m_drawn.rbegin() + 1, m_drawn.rend());
-        drawn = m_drawn.begin();
-        *drawn = { look, drawLook(look.ratio, behind) };
-    }
-    QPainter(this).drawPixmap(0, 0, drawn->second);
+    QPainter(this).drawPixmap(
+        0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
 }
 
 bool PanelButton::event(QEvent *event)

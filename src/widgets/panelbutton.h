@@ -8,12 +8,10 @@
 // button alone, not the group box and window behind it.
 
 #include "station/looks.h"
+#include "widgets/lookcache.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
-
-#include <array>
-#include <utility>
 
 class QPainter;
 
@@ -82,6 +80,6 @@ private:
     int m_radius = 5;
     int m_borderWidth = 1;
     QColor m_textColor = Qt::black;
-    std::array<std::pair<TPaintedLook, QPixmap>, 2> m_drawn;
+    LookCache<TPaintedLook> m_drawn;
     QPixmap m_backdrop;
 };

@@ -4,6 +4,7 @@
 #include "fakedialogs.h"
 #include "link/packet.h"
 #include "mainwindowparts.h"
+#include "paintcounter.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
 #include "station/station.h"
@@ -37,19 +38,6 @@ struct Window
     FakeDialogs dialogs;
     std::unique_ptr<MainWindowParts> parts;
     TfmMain *window = nullptr;
-};
-
-// Counts the paint events of every widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        return false;
-    }
-    QHash<QObject *, int> paints;
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "paintcounter.h"
 #include "widgets/colors.h"
 #include "widgets/panelbutton.h"
 #include "widgets/styling.h"
@@ -57,18 +58,6 @@ QList<QPoint> corners()
     return { ButtonPlace.topLeft(), ButtonPlace.topRight(), ButtonPlace.bottomLeft(),
         ButtonPlace.bottomRight() };
 }
-
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        return false;
-    }
-    QHash<QObject *, int> paints;
-};
 
 } // namespace
 
