@@ -10,27 +10,14 @@
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
+#include "widgets/styling.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-bool CaptionFits(const QGroupBox *group)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.textAlignment = group->alignment();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect label = group->style()->subControlRect(
-        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-    return group->rect().contains(label);
-}
 
 // Runs the program's event loop; a loop still running after limitMs ends with -1.
 int ExecWithin(int limitMs)
@@ -230,7 +217,7 @@ void TestStartup::everyGroupCaptionFits()
 
     QVERIFY(parts.window.gbAntennas->title().contains("(Hold to set name)"));
     for (const QGroupBox *group : parts.window.findChildren<QGroupBox *>())
-        QVERIFY2(CaptionFits(group), qPrintable(group->title()));
+        QVERIFY2(GroupCaptionFits(group), qPrintable(group->title()));
 }
 
 // Neither the communications window nor anything else keeps the program once the main
