@@ -213,8 +213,7 @@ void TestRelayConfigWindow::layoutFitsAtEveryWidth()
     WindowFixture f(macroMode, width);
     if (macroMode)
         f.clickItem("lbBands", groupRow);
-    const QStringList problems = LayoutProblems(&f.window);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    VerifyLayout(&f.window);
 }
 
 QTEST_MAIN(TestRelayConfigWindow)

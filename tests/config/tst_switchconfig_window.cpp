@@ -68,9 +68,7 @@ private slots:
         QFETCH(int, mode);
         WindowFixture f(width, scale);
         f.open(TConfigMode(mode));
-        QVERIFY(!f.window.grab().isNull());
-        const QStringList problems = LayoutProblems(&f.window);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        VerifyLayout(&f.window);
     }
 
     void advancedEditAndSave()

@@ -51,9 +51,7 @@ private slots:
         QFETCH(int, type);
         WindowFixture f(width, scale);
         f.model.lbControllerSelectionChange(1, type);
-        QVERIFY(!f.window.grab().isNull());
-        const QStringList problems = LayoutProblems(&f.window);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        VerifyLayout(&f.window);
     }
 
     void channelButtonsShowOneChannel()

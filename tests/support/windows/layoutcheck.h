@@ -5,7 +5,15 @@
 // Empty when the layout is sound.
 
 #include <QStringList>
-
-class QWidget;
+#include <QTest>
+#include <QWidget>
 
 QStringList LayoutProblems(QWidget *window);
+
+// Shows the window and fails the test with every layout problem it has.
+inline void VerifyLayout(QWidget *window)
+{
+    window->show();
+    const QStringList problems = LayoutProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+}

@@ -24,11 +24,3 @@ struct SetupStation
     Station station;
     FakeDialogs dialogs;
 };
-
-// Shows the window and fails the test with every layout problem it has.
-inline void VerifyLayout(QWidget *window)
-{
-    window->show();
-    const QStringList problems = LayoutProblems(window);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-}
