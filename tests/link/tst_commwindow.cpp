@@ -26,6 +26,7 @@ class TestCommWindow : public QObject
     Q_OBJECT
 private slots:
     void noPortSaved();
+    void hiddenWindowListsNoPorts();
     void savedPortLampFollowsTheLink();
     void upDownMovesWithoutOpeningAndApplyOpens();
     void listRefillsOnlyWhenThePortCountChanges();
@@ -42,10 +43,27 @@ void TestCommWindow::noPortSaved()
     QCOMPARE(window.ledComm->text(), "Disconected");
     QCOMPARE(window.ledComm->color(), 0x0000FFu);
     QCOMPARE(window.lblPort->text(), "Port");
-    QVERIFY(entries(window.ComListBox).isEmpty());
-    window.onLinkTick();
+    window.show();
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
     QVERIFY(f.transport.writes().isEmpty());
+}
+
+// Listing the system's ports is slow; nobody sees the list while the window is hidden.
+void TestCommWindow::hiddenWindowListsNoPorts()
+{
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0" });
+    TfmComm window(f.station, f.link);
+    window.onLinkTick();
+    window.onLinkTick();
+    QCOMPARE(f.transport.portScans(), 0);
+    QVERIFY(entries(window.ComListBox).isEmpty());
+    window.show();
+    window.hide();
+    f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
+    window.onLinkTick();
+    QCOMPARE(f.transport.portScans(), 1);
+    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
 }
 
 void TestCommWindow::savedPortLampFollowsTheLink()
@@ -70,7 +88,7 @@ void TestCommWindow::upDownMovesWithoutOpeningAndApplyOpens()
     LinkFixture f;
     f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
     TfmComm window(f.station, f.link);
-    window.onLinkTick();
+    window.show();
     window.ComListBox->setCurrentRow(0);
     QTest::mouseClick(window.udDown, Qt::LeftButton);
     QTest::mouseClick(window.udDown, Qt::LeftButton);
@@ -97,7 +115,7 @@ void TestCommWindow::listRefillsOnlyWhenThePortCountChanges()
     LinkFixture f;
     f.transport.setPorts({ "/dev/ttyUSB0" });
     TfmComm window(f.station, f.link);
-    window.onLinkTick();
+    window.show();
     f.transport.setPorts({ "/dev/ttyACM0" });
     window.onLinkTick();
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
@@ -145,7 +163,7 @@ void TestCommWindow::failedSettingsSaveTellsTheOperator()
     FakeDialogs dialogs;
     TfmComm window(f.station, f.link);
     window.setDialogs(&dialogs);
-    window.onLinkTick();
+    window.show();
 
     QTest::mouseClick(window.btnLegacy, Qt::LeftButton);
     QCOMPARE(dialogs.errors.size(), 1);

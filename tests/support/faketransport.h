@@ -30,7 +30,13 @@ public:
     bool isOpen() const override { return m_open; }
     void setBaudRate(int baudRate) override { m_baudRate = baudRate; }
     void write(const QByteArray &bytes) override;
-    QStringList availablePorts() override { return m_ports; }
+    QStringList availablePorts() override
+    {
+        ++m_portScans;
+        return m_ports;
+    }
+    // How often the ports were listed.
+    int portScans() const { return m_portScans; }
     void setDataHandler(DataHandler handler) override { m_dataHandler = std::move(handler); }
 
     // Devices that exist: listed and openable.
@@ -53,6 +59,7 @@ public:
 private:
     const SimLoop &m_clock;
     QStringList m_ports;
+    int m_portScans = 0;
     QSet<QString> m_openable;
     QString m_device;
     int m_baudRate = 0;

@@ -51,8 +51,8 @@ TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
     // The link opened the saved port at start-up; from here on the lamp follows it.
     showLinkState(m_link.linkState());
     m_link.setStateObserver([this](TLinkState state) { showLinkState(state); });
-    // The port list is filled at the first link tick: scanning the system's ports here would
-    // hold up the first paint of the main window, and the window is hidden until then anyway.
+    // The port list is filled when the window shows: scanning the system's ports takes longer
+    // than the main window's whole first paint, and nobody sees the list of a hidden window.
     showLegacy();
     lblPort->setText(m_link.portLabel());
     LinkTimer.setInterval(LinkTickMs);
@@ -148,7 +148,8 @@ void TfmComm::reject()
 
 void TfmComm::onLinkTick()
 {
-    FillPortList();
+    if (isVisible())
+        FillPortList();
     m_link.onLinkTick();
 }
 
@@ -190,6 +191,7 @@ bool TfmComm::eventFilter(QObject *watched, QEvent *event)
 
 void TfmComm::showEvent(QShowEvent *event)
 {
+    FillPortList();
     if (m_mainWindow)
         CentreOver(this, m_mainWindow);
     DesignWindow::showEvent(event);
