@@ -1,11 +1,13 @@
 #include "firstpaintprobe.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace {
@@ -23,39 +25,64 @@ double milliseconds(const timeval &time)
 
 } // namespace
 
-bool FirstPaintProbe::watch(QWidget &window)
+bool FirstPaintProbe::start()
 {
     bool valid = false;
     m_startMicroseconds = qEnvironmentVariable("BENCH_START_US").toLongLong(&valid);
-    if (!valid || m_startMicroseconds <= 0) {
-        std::fputs("BENCH_START_US is not set: run this through bench/startup/run.sh\n", stderr);
-        return false;
-    }
+    if (valid && m_startMicroseconds > 0)
+        return true;
+    std::fputs("BENCH_START_US is not set: run this through bench/startup/run.sh\n", stderr);
+    return false;
+}
+
+void FirstPaintProbe::watch(QWidget &window)
+{
     m_window = &window;
     window.installEventFilter(this);
-    return true;
+}
+
+void FirstPaintProbe::frameDone()
+{
+    if (m_painted && m_firstPaintMs == 0)
+        takeFirstPaint();
+}
+
+double FirstPaintProbe::millisecondsSinceStart() const
+{
+    return (microsecondsSinceEpoch() - m_startMicroseconds) / 1000.0;
 }
 
 bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Paint) {
         m_window->removeEventFilter(this);
+        m_painted = true;
         // The children are painted after the window's own paint event returns; a queued call
-        // runs once the whole frame is done.
+        // runs once the whole frame is done, unless the program says so sooner.
         QMetaObject::invokeMethod(
-            this, [this] { report(); }, Qt::QueuedConnection);
+            this, [this] { frameDone(); }, Qt::QueuedConnection);
     }
     return false;
 }
 
-void FirstPaintProbe::report() const
+void FirstPaintProbe::takeFirstPaint()
 {
-    const double elapsedMs = (microsecondsSinceEpoch() - m_startMicroseconds) / 1000.0;
+    m_firstPaintMs = millisecondsSinceStart();
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    const double cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-    std::printf(
-        "first_paint_ms=%.3f cpu_ms=%.3f maxrss_kib=%ld\n", elapsedMs, cpuMs, usage.ru_maxrss);
+    m_cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    m_maxRssKib = usage.ru_maxrss;
+    // Only the event loop waits for more events; a pass of pending events does not.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { reportWhenReady(); });
+}
+
+// The process ends here: the figures are all taken, and a pass of pending events during the
+// start-up would not see an exit of the event loop.
+void FirstPaintProbe::reportWhenReady()
+{
+    std::printf("first_paint_ms=%.3f cpu_ms=%.3f maxrss_kib=%ld ready_ms=%.3f\n", m_firstPaintMs,
+        m_cpuMs, m_maxRssKib, millisecondsSinceStart());
     std::fflush(stdout);
-    QCoreApplication::exit(0);
+    std::_Exit(0);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Watches one window and, once its first frame has been painted, prints the time since the
-// process was started, the processor time spent until then and its peak resident memory, then
-// ends the event loop.
+// Watches one window. Once its first frame has been painted it takes the time since the process
+// was started, the processor time spent until then and the peak resident memory; once the event
+// loop then first waits for something to do (the program is ready for the operator), it takes
+// that time too, prints all four figures and ends the process.
 //
 // The start is the wall-clock time in microseconds that run.sh takes in the child shell just
 // before exec, passed in BENCH_START_US, so loading the shared libraries counts as well.
@@ -14,15 +15,26 @@ class QWidget;
 class FirstPaintProbe : public QObject
 {
 public:
-    // Returns false, with a message on stderr, when BENCH_START_US is missing or malformed.
-    bool watch(QWidget &window);
+    // Reads the start. Returns false, with a message on stderr, when BENCH_START_US is missing
+    // or malformed.
+    bool start();
+    void watch(QWidget &window);
+    // For a program that paints its first frame outside the event loop: the frame painted since
+    // watch() is complete.
+    void frameDone();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void report() const;
+    void takeFirstPaint();
+    void reportWhenReady();
+    double millisecondsSinceStart() const;
 
     long long m_startMicroseconds = 0;
     QWidget *m_window = nullptr;
+    bool m_painted = false;
+    double m_firstPaintMs = 0;
+    double m_cpuMs = 0;
+    long m_maxRssKib = 0;
 };

@@ -21,8 +21,9 @@ int main(int argc, char *argv[])
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel("One label", &window));
     FirstPaintProbe probe;
-    if (!probe.watch(window))
+    if (!probe.start())
         return 2;
+    probe.watch(window);
     window.show();
     return qtApp.exec();
 }

@@ -45,7 +45,7 @@ settings_for() {
     done
 }
 
-# One run: prints "wall-ms cpu-ms maxrss-kib". The start stamp is taken in the child shell just
+# One run: prints "first-paint-ms cpu-ms maxrss-kib ready-ms". The start stamp is taken in the child shell just
 # before exec, so loading the shared libraries is counted too.
 run_once() {
     local program=$1 width=$2 folder line
@@ -56,13 +56,13 @@ run_once() {
     line=$(cd "$folder" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch timeout 60 \
         bash -c 'BENCH_START_US=${EPOCHREALTIME/./} exec "$0" "$@"' "./$program" \
         "$window_width" "$window_height" 2>"$folder/stderr") || true
-    if [[ ! $line =~ first_paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ maxrss_kib=([0-9]+) ]]; then
+    if [[ ! $line =~ first_paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ maxrss_kib=([0-9]+)\ ready_ms=([0-9.]+) ]]; then
         echo "$program printed no figures: '$line'" >&2
         cat "$folder/stderr" >&2
         exit 1
     fi
     rm -rf "$folder"
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}"
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
 }
 
 # One unmeasured round warms the page cache; then the two programs take turns, so that a
@@ -77,8 +77,8 @@ for ((i = 0; i < runs; i++)); do
     done
 done
 
-# The figures in one column (3 wall, 4 processor, 5 memory) of one program at one width,
-# smallest first.
+# The figures in one column (3 first paint, 4 processor, 5 memory, 6 ready) of one program at
+# one width, smallest first.
 figures_of() {
     awk -v program="$1" -v width="$2" -v field="$3" \
         '$1 == program && $2 == width { print $field }' "$scratch/figures" | sort -g
@@ -104,4 +104,5 @@ for width in "${widths[@]}"; do
     row "first paint, fastest (ms)" "$width" 3 fastest 1 ""
     row "processor time, median (ms)" "$width" 4 median 1 ""
     row "peak memory, median (MiB)" "$width" 5 median 1024 1.3
+    row "ready for input, median (ms)" "$width" 6 median 1 ""
 done

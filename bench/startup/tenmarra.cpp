@@ -7,5 +7,9 @@
 int main(int argc, char *argv[])
 {
     FirstPaintProbe probe;
-    return RunProgram(argc, argv, [&probe](Application &app) { return probe.watch(app.fmMain()); });
+    if (!probe.start())
+        return 2;
+    return RunProgram(argc, argv,
+        { [&probe](TfmMain &mainWindow) { probe.watch(mainWindow); },
+            [&probe] { probe.frameDone(); } });
 }

@@ -44,7 +44,7 @@ std::unique_ptr<Window> Application::create(Parts &&...parts)
     return window;
 }
 
-Application::Application(const QString &settingsPath)
+Application::Application(const QString &settingsPath, const MainWindowReady &mainWindowReady)
     : m_station(std::make_unique<Station>())
     , m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
@@ -60,22 +60,28 @@ Application::Application(const QString &settingsPath)
     const IniFile settings(station.IniFileName);
     LoadStartupSettings(station, settings);
     m_link->OpenSavedPort(LoadLinkChoice(settings));
-    createWindows();
+
+    // The main window and its core come first, so that the main window can show the station
+    // while the other windows are being made.
+    m_fmMain = create<TfmMain>(station, *m_panels);
     const WindowPosition position = LoadWindowPosition(settings);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.
     m_fmMain->move(position.left, position.top);
+    m_core = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_panels);
+    m_fmMain->attach(*m_core);
+    m_core->Start();
+    if (mainWindowReady)
+        mainWindowReady(*m_fmMain);
 
+    createOtherWindows();
     m_dialogs = std::make_unique<Dialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
+    m_core->attach(*m_dialogs);
     attachModels();
-    m_core
-        = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_dialogs, *m_panels);
     m_core->setForwardTargets(deviceModels());
     m_link->setReceiver(m_core.get());
-    m_fmMain->attach(*m_core);
-    m_core->Start();
 
     // Only the main window's close ends the program; no other window keeps it running.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -107,12 +113,11 @@ void Application::attachModels()
     m_fmDevices->attach(*m_targetDevices, *m_fmGetDevice);
 }
 
-void Application::createWindows()
+void Application::createOtherWindows()
 {
     Station &station = *m_station;
     const int scale = station.ScalePercent;
     const int width = station.AppWidth;
-    m_fmMain = create<TfmMain>(station, *m_panels);
     m_fmComm = create<TfmComm>(station, *m_link);
     m_fmComm->setMainWindow(m_fmMain.get());
     m_fmMacros = create<TfmMacros>(scale, width);
@@ -169,14 +174,24 @@ Application::~Application()
     m_link->setReceiver(nullptr);
 }
 
-int RunProgram(int argc, char *argv[], const std::function<bool(Application &)> &beforeShow)
+int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qtApp(argc, argv);
-    Application app;
-    if (beforeShow && !beforeShow(app))
-        return 2;
-    app.fmMain().show();
+    Application app(QString(), [&hooks](TfmMain &mainWindow) {
+        if (hooks.beforeShow)
+            hooks.beforeShow(mainWindow);
+        mainWindow.show();
+        // The operator sees the station now, not once every window is made. Only the window
+        // system's events run here: the port's data and the operator's input wait for the
+        // event loop, when everything exists. A window the system has already exposed is
+        // painted at once rather than at its next update request.
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        mainWindow.repaint();
+        if (hooks.afterShow)
+            hooks.afterShow();
+    });
     return qtApp.exec();
 }

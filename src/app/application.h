@@ -47,11 +47,15 @@ class TfmGetDevice;
 class TfmInput;
 class TfmPresent;
 
+// Runs once the main window shows the station, before the other windows are made.
+using MainWindowReady = std::function<void(TfmMain &)>;
+
 class Application
 {
 public:
     // The settings file beside the executable unless another is named.
-    explicit Application(const QString &settingsPath = QString());
+    explicit Application(
+        const QString &settingsPath = QString(), const MainWindowReady &mainWindowReady = {});
     ~Application();
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
@@ -62,7 +66,8 @@ public:
     const QList<QWidget *> &windows() const { return m_windows; }
 
 private:
-    void createWindows();
+    // The sixteen windows after the main window, in their order.
+    void createOtherWindows();
     // The configuration models, made once the dialogs exist, each attached to its window.
     void attachModels();
     // The models that look at every packet after the station core.
@@ -111,7 +116,14 @@ private:
     std::unique_ptr<StationCore> m_core;
 };
 
+// What a caller of RunProgram may do around the main window's first show.
+struct StartupHooks
+{
+    MainWindowReady beforeShow;
+    // Runs once the main window has been painted, if the window system had exposed it by then.
+    std::function<void()> afterShow;
+};
+
 // The whole program from main(): the Qt application, this program's parts, the event loop.
-// beforeShow runs once everything exists, just before the main window shows; when it returns
-// false the program ends at once with exit code 2.
-int RunProgram(int argc, char *argv[], const std::function<bool(Application &)> &beforeShow = {});
+// The main window shows, and is painted, as soon as it and the station core exist.
+int RunProgram(int argc, char *argv[], const StartupHooks &hooks = {});

@@ -85,12 +85,12 @@ bool StationCore::RenameAntenna(int antenna)
     // what the operator sees on it.
     const QString shown = m_station.antennaName(m_namesShownFor, antenna);
     QString entry;
-    if (m_dialogs.AskName(prompt, shown, &entry) != mrOk)
+    if (m_dialogs->AskName(prompt, shown, &entry) != mrOk)
         return false;
     QString message;
     SaveAntennaName(m_station, sw, antenna, entry, &message);
     if (!message.isEmpty())
-        m_dialogs.ShowError(message);
+        m_dialogs->ShowError(message);
     LoadSettings(m_station);
     RedrawSettings();
     return true;
@@ -114,7 +114,7 @@ void StationCore::SendAntennaSelect(int r)
 void StationCore::MultiSelectTap()
 {
     if (m_station.targetDevice(m_station.CurrentRadio).DevType == dtTQ28) {
-        m_dialogs.ShowError(QStringLiteral("Multi-Select not available on TQ-28 Controller"));
+        m_dialogs->ShowError(QStringLiteral("Multi-Select not available on TQ-28 Controller"));
         return;
     }
     m_station.MultiSelect = !m_station.MultiSelect;

@@ -52,7 +52,7 @@ void StationCore::ProcessPacket(const TNetPacket &packet)
         HandleAutoStatus(packet);
         break;
     case CmdInvalidData:
-        m_dialogs.ShowError(QStringLiteral("Invalid data"));
+        m_dialogs->ShowError(QStringLiteral("Invalid data"));
         break;
     default:
         break;

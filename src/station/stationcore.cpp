@@ -1,5 +1,6 @@
 #include "station/stationcore.h"
 
+#include "station/dialogs.h"
 #include "station/display.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
@@ -9,14 +10,31 @@ namespace {
 // A slot past every cycle: the next tick begins a new cycle at slot 0.
 constexpr int RestartSlot = 50;
 
+// Until the dialog windows exist, nothing can ask: packets are dropped and the operator's input
+// waits for the event loop. Should anything ask all the same, it is told no.
+class UnattachedDialogs final : public IDialogs
+{
+public:
+    void ShowError(const QString &) override { }
+    int Ask(const QString &, const QString &) override { return mrNo; }
+    void ShowNotice(const QString &) override { }
+    int AskName(const QString &, const QString &, QString *) override { return mrCancel; }
+};
+
+IDialogs &NoDialogs()
+{
+    static UnattachedDialogs dialogs;
+    return dialogs;
+}
+
 } // namespace
 
-StationCore::StationCore(Station &station, IPacketSender &sender, IMainView &view,
-    IDialogs &dialogs, ControllerPanels &panels)
+StationCore::StationCore(
+    Station &station, IPacketSender &sender, IMainView &view, ControllerPanels &panels)
     : m_station(station)
     , m_sender(sender)
     , m_view(view)
-    , m_dialogs(dialogs)
+    , m_dialogs(&NoDialogs())
     , m_panels(panels)
 { }
 

@@ -29,8 +29,11 @@ inline constexpr int Group2Tag = 0x200;
 class StationCore : public IPacketReceiver
 {
 public:
-    StationCore(Station &station, IPacketSender &sender, IMainView &view, IDialogs &dialogs,
-        ControllerPanels &panels);
+    StationCore(Station &station, IPacketSender &sender, IMainView &view, ControllerPanels &panels);
+
+    // The dialogs the operator's operations and the error reports use. The core draws the main
+    // window before the dialog windows exist; nothing asks the operator before this is called.
+    void attach(IDialogs &dialogs) { m_dialogs = &dialogs; }
 
     // The configuration windows that see every packet after the dispatcher, in this order.
     void setForwardTargets(const QList<IPacketReceiver *> &targets) { m_forward = targets; }
@@ -117,7 +120,7 @@ private:
     Station &m_station;
     IPacketSender &m_sender;
     IMainView &m_view;
-    IDialogs &m_dialogs;
+    IDialogs *m_dialogs;
     ControllerPanels &m_panels;
     QList<IPacketReceiver *> m_forward;
     LedStrip m_ledStrip = LedStrip::Antennas;

@@ -107,7 +107,8 @@ void TestDialogs::invalidDataReportReturnsAtOnce()
     RecordingSender sender;
     FakeMainView view;
     ControllerPanels panels { windows.station, sender };
-    StationCore core { windows.station, sender, view, windows.dialogs, panels };
+    StationCore core { windows.station, sender, view, panels };
+    core.attach(windows.dialogs);
     WhenShown closeIfWaiting(
         windows.error, [] {}, 0);
 

@@ -37,6 +37,7 @@ class TestStartup : public QObject
 private slots:
     void windowsAreMadeInOrderBeforeRunning();
     void dialogsCentreOverTheMainWindow_data();
+    void mainWindowShowsTheStationBeforeTheOtherWindowsExist();
     void dialogsCentreOverTheMainWindow();
     void scaleFollowsTheWidth_data();
     void scaleFollowsTheWidth();
@@ -65,6 +66,26 @@ void TestStartup::windowsAreMadeInOrderBeforeRunning()
             "TfmNotifier", "TfmError", "TfmConfirm", "TfmDevices", "TfmGetDevice", "TfmInput",
             "TfmPresent" }));
     QVERIFY(station.AppRunning);
+}
+
+// The main window can be shown while the other windows are made: its display is drawn, and
+// nothing runs yet that needs another window.
+void TestStartup::mainWindowShowsTheStationBeforeTheOtherWindowsExist()
+{
+    SettingsFixture fixture;
+    fixture.write("[Names]\nRadio1=Alpha\n");
+    QStringList windowsThen;
+    QString radioCaptionThen;
+    Application app(fixture.path(), [&](TfmMain &mainWindow) {
+        for (const QWidget *window : QApplication::topLevelWidgets()) {
+            if (QByteArray(window->metaObject()->className()).startsWith("Tfm"))
+                windowsThen << window->metaObject()->className();
+        }
+        radioCaptionThen = mainWindow.RadioButtons[1]->text();
+    });
+    QCOMPARE(windowsThen, QStringList({ "TfmMain" }));
+    QVERIFY(radioCaptionThen.contains("Alpha"));
+    QVERIFY(app.station().AppRunning);
 }
 
 void TestStartup::dialogsCentreOverTheMainWindow_data()

@@ -15,6 +15,7 @@ struct CoreFixture
 {
     CoreFixture()
     {
+        core.attach(dialogs);
         station.RadioSet.fill(true);
         station.AppRunning = true;
         core.SelectRadio(1);
@@ -37,7 +38,7 @@ struct CoreFixture
     FakeMainView view;
     FakeDialogs dialogs;
     ControllerPanels panels { station, sender };
-    StationCore core { station, sender, view, dialogs, panels };
+    StationCore core { station, sender, view, panels };
 };
 
 // Data bytes written as hexadecimal pairs: Bytes("02 04").

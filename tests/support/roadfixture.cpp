@@ -2,6 +2,7 @@
 
 RoadFixture::RoadFixture()
 {
+    core.attach(dialogs);
     station.RadioSet.fill(true);
     link.setReceiver(&core);
     core.SelectRadio(1);

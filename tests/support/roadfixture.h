@@ -27,6 +27,6 @@ struct RoadFixture : LinkFixture
     FakeMainView view;
     FakeDialogs dialogs;
     ControllerPanels panels { station, link };
-    StationCore core { station, link, view, dialogs, panels };
+    StationCore core { station, link, view, panels };
     int mainTicks = 0;
 };

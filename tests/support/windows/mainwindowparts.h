@@ -20,8 +20,9 @@ struct MainWindowParts
         : loaded(station)
         , panels(station, sender)
         , window(station, panels)
-        , core(station, sender, window.view(), dialogs, panels)
+        , core(station, sender, window.view(), panels)
     {
+        core.attach(dialogs);
         window.attach(core);
         core.Start();
     }
