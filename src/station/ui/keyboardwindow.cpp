@@ -27,12 +27,14 @@ constexpr int EntryMaxLength = 20;
 // The prompt's largest text height at design size; a long prompt gets smaller text.
 constexpr int PromptPixels = 16;
 
-const QString SkyBlueKey
-    = QStringLiteral("QPushButton { background: #a6caf0; color: black; border: 1px solid #202020;"
-                     " border-radius: 4px; } QPushButton:pressed { background: #7fa6d0; }");
-const QString BlackKey
-    = QStringLiteral("QPushButton { background: black; color: white; border: 1px solid #606060;"
-                     " border-radius: 4px; } QPushButton:pressed { background: #303030; }");
+// Sky-blue keys, with Shift and Delete black. One sheet for the whole panel: a sheet of its own
+// on each key would be parsed once per key.
+const QString KeyLooks = QStringLiteral(
+    "QPushButton { background: #a6caf0; color: black; border: 1px solid #202020;"
+    " border-radius: 4px; } QPushButton:pressed { background: #7fa6d0; }"
+    " QPushButton#btnShift, QPushButton#btnDelete { background: black; color: white;"
+    " border: 1px solid #606060; }"
+    " QPushButton#btnShift:pressed, QPushButton#btnDelete:pressed { background: #303030; }");
 
 // A left-pointing arrow with a cross: the Delete key's glyph.
 QPixmap deleteGlyph(int size)
@@ -105,6 +107,7 @@ TfmKeyboard::TfmKeyboard(Station &station, QWidget *parent)
     QPalette panelColours = pnlKeys->palette();
     panelColours.setColor(QPalette::Window, ToQColor(0x400000));
     pnlKeys->setPalette(panelColours);
+    pnlKeys->setStyleSheet(KeyLooks);
 
     createKeys();
     RefreshKeys();
@@ -137,11 +140,9 @@ void TfmKeyboard::createKeys()
     addCharacterKey(QStringLiteral("."), QStringLiteral("btnPeriod"), keyPlace(3, 9));
 
     btnShift = addKey(QString(), QStringLiteral("btnShift"), keyPlace(3, 0));
-    btnShift->setStyleSheet(BlackKey);
     connect(btnShift, &QPushButton::clicked, this, &TfmKeyboard::btnShiftClick);
 
     btnDelete = addKey(QString(), QStringLiteral("btnDelete"), keyPlace(3, 10));
-    btnDelete->setStyleSheet(BlackKey);
     btnDelete->setIcon(deleteGlyph(scaled(40)));
     btnDelete->setIconSize(QSize(scaled(40), scaled(40)));
     connect(btnDelete, &QPushButton::clicked, this, &TfmKeyboard::btnDeleteClick);
@@ -164,7 +165,6 @@ QPushButton *TfmKeyboard::addKey(
         KeySize);
     key->setFocusPolicy(Qt::NoFocus);
     key->setAutoDefault(false);
-    key->setStyleSheet(SkyBlueKey);
     QFont font = key->font();
     font.setPixelSize(scaled(caption.size() > 1 ? 24 : 32));
     key->setFont(font);
