@@ -3,7 +3,10 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,10 +85,40 @@ void SerialTransport::setBaudRate(int baudRate)
     m_port.setBaudRate(baudRate);
 }
 
+// QSerialPort queues every write and hands it to the driver from its write notifier on a later
+// pass of the event loop; switching that notifier on and off wakes the loop twice more per frame.
+// A frame nearly always fits the driver's buffer, so it goes to the device at once; whatever the
+// driver does not take waits in the port's queue, and while anything waits there later frames
+// queue behind it, so the bytes keep their order.
 void SerialTransport::write(const QByteArray &bytes)
 {
-    if (m_port.write(bytes) != bytes.size())
+    if (!m_port.isOpen())
+        return;
+    qsizetype sent = 0;
+    if (m_port.bytesToWrite() == 0) {
+        sent = writeNow(bytes);
+        if (sent < 0) {
+            close();
+            return;
+        }
+    }
+    const QByteArray rest = bytes.sliced(sent);
+    if (!rest.isEmpty() && m_port.write(rest) != rest.size())
         close();
+}
+
+// What the driver took at once; -1 when the device failed.
+qsizetype SerialTransport::writeNow(const QByteArray &bytes)
+{
+    for (;;) {
+        const ssize_t written = ::write(m_port.handle(), bytes.constData(), bytes.size());
+        if (written >= 0)
+            return written;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
+        if (errno != EINTR)
+            return -1;
+    }
 }
 
 QStringList SerialTransport::availablePorts()

@@ -25,6 +25,7 @@ public:
     void setDataHandler(DataHandler handler) override;
 
 private:
+    qsizetype writeNow(const QByteArray &bytes);
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
 
