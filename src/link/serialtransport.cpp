@@ -51,9 +51,6 @@ SerialTransport::SerialTransport(QObject *parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
-    m_deviceFolder.addPath(QStringLiteral("/dev"));
-    connect(&m_deviceFolder, &QFileSystemWatcher::directoryChanged, this,
-        [this] { m_portsStale = true; });
 }
 
 bool SerialTransport::open(const QString &device, int baudRate)
@@ -123,8 +120,10 @@ qsizetype SerialTransport::writeNow(const QByteArray &bytes)
 
 QStringList SerialTransport::availablePorts()
 {
-    // Without a watcher on /dev nothing tells that an adapter came or went: look once a second.
-    const bool unwatched = m_deviceFolder.directories().isEmpty();
+    if (!m_deviceFolder)
+        watchDeviceFolder();
+    // Without a watch on /dev nothing tells that an adapter came or went: look once a second.
+    const bool unwatched = m_deviceFolder->directories().isEmpty();
     if (unwatched && ++m_callsSinceScan >= UnwatchedRescanCalls)
         m_portsStale = true;
     if (m_portsStale) {
@@ -136,6 +135,22 @@ QStringList SerialTransport::availablePorts()
         m_portsStale = false;
     }
     return m_ports;
+}
+
+// The watcher's own file goes with it: an idle watcher would still be polled at every wake-up.
+void SerialTransport::stopWatchingPorts()
+{
+    m_deviceFolder.reset();
+}
+
+// Nothing was watched before, so whatever list is kept may be out of date.
+void SerialTransport::watchDeviceFolder()
+{
+    m_deviceFolder = std::make_unique<QFileSystemWatcher>();
+    m_deviceFolder->addPath(QStringLiteral("/dev"));
+    connect(m_deviceFolder.get(), &QFileSystemWatcher::directoryChanged, this,
+        [this] { m_portsStale = true; });
+    m_portsStale = true;
 }
 
 void SerialTransport::setDataHandler(DataHandler handler)

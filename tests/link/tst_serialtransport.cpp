@@ -1,10 +1,13 @@
-// The serial port's write path on a real pseudo-terminal: a frame leaves at once, what the
-// driver cannot take yet follows in order, and a failed device closes the port.
+// The serial port on a real pseudo-terminal: a frame leaves at once, what the driver cannot take
+// yet follows in order, a failed device closes the port; /dev is watched only while the list of
+// ports is in use.
 
 #include "link/serialtransport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -81,6 +84,17 @@ private:
     QString m_path;
 };
 
+// The open inotify files of this process: each is polled at every pass of the event loop.
+int WatcherFiles()
+{
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget().contains(QStringLiteral("inotify")))
+            ++count;
+    return count;
+}
+
 } // namespace
 
 class TestSerialTransport : public QObject
@@ -91,6 +105,7 @@ private slots:
     void frameIsOnTheLineBeforeTheEventLoopRuns();
     void bytesTheDriverCannotTakeYetGoFirst();
     void writeToAFailedDeviceClosesThePort();
+    void devicesAreWatchedOnlyWhileThePortsAreListed();
 
 private:
     std::unique_ptr<DeviceEnd> m_device;
@@ -132,6 +147,18 @@ void TestSerialTransport::writeToAFailedDeviceClosesThePort()
     m_device->unplug();
     m_transport->write(Frame);
     QVERIFY(!m_transport->isOpen());
+}
+
+void TestSerialTransport::devicesAreWatchedOnlyWhileThePortsAreListed()
+{
+    const int before = WatcherFiles();
+    SerialTransport transport;
+    QCOMPARE(WatcherFiles(), before);
+    transport.availablePorts();
+    transport.availablePorts();
+    QCOMPARE(WatcherFiles(), before + 1);
+    transport.stopWatchingPorts();
+    QCOMPARE(WatcherFiles(), before);
 }
 
 QTEST_GUILESS_MAIN(TestSerialTransport)
