@@ -127,16 +127,20 @@ void TestSerialTransport::frameIsOnTheLineBeforeTheEventLoopRuns()
     QCOMPARE(m_device->readWithoutEvents(), Frame);
 }
 
-// A device that reads nothing fills the driver's buffer; the rest of the block waits in the
-// port's queue, and a frame written after it must not overtake it.
+// A block larger than the driver's buffer leaves its rest in the port's queue. Once the device
+// has read what the driver took, the driver has room again, yet a frame written then must still
+// wait behind the rest of the block.
 void TestSerialTransport::bytesTheDriverCannotTakeYetGoFirst()
 {
     QByteArray block(512 * 1024, '\0');
     for (qsizetype i = 0; i < block.size(); ++i)
         block[i] = static_cast<char>('A' + i % 26);
     m_transport->write(block);
+    QByteArray received = m_device->readWithoutEvents();
+    QVERIFY(!received.isEmpty());
+    QVERIFY(received.size() < block.size());
     m_transport->write(Frame);
-    const QByteArray received = m_device->readWithEvents(block.size() + Frame.size());
+    received += m_device->readWithEvents(block.size() + Frame.size() - received.size());
     QCOMPARE(received.size(), block.size() + Frame.size());
     QVERIFY(received == block + Frame);
     QVERIFY(m_transport->isOpen());
