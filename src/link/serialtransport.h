@@ -30,13 +30,12 @@ public:
 
 private:
     qsizetype writeNow(const QByteArray &bytes);
+    void watchDeviceFolder();
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
     DataHandler m_dataHandler;
-    void watchDeviceFolder();
-
     std::unique_ptr<QFileSystemWatcher> m_deviceFolder;
     QStringList m_ports;
     bool m_portsStale = true;
