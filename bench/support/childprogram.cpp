@@ -47,6 +47,22 @@ qint64 ChildProgram::processorNs() const
     return total;
 }
 
+qint64 ChildProgram::sleeps() const
+{
+    static const QByteArray Field = QByteArrayLiteral("voluntary_ctxt_switches:");
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(m_process.processId()));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith(Field))
+                total += line.mid(Field.size()).trimmed().toLongLong();
+    }
+    return total;
+}
+
 void RunEventsFor(int ms)
 {
     QEventLoop loop;
@@ -64,4 +80,25 @@ CpuShare MeasureShare(const ChildProgram &child, int ms)
     const qint64 wallNs = wall.nsecsElapsed();
     return { 100.0 * static_cast<double>(cpu) / static_cast<double>(wallNs),
         static_cast<double>(wallNs) / 1e9 };
+}
+
+QList<ChildFigures> MeasureTogether(const QList<const ChildProgram *> &children, int ms)
+{
+    QList<qint64> cpuBefore;
+    QList<qint64> sleepsBefore;
+    for (const ChildProgram *child : children) {
+        cpuBefore.append(child->processorNs());
+        sleepsBefore.append(child->sleeps());
+    }
+    QElapsedTimer wall;
+    wall.start();
+    RunEventsFor(ms);
+    const double wallNs = static_cast<double>(wall.nsecsElapsed());
+    QList<ChildFigures> figures;
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const double cpu = static_cast<double>(children[i]->processorNs() - cpuBefore[i]);
+        const double sleeps = static_cast<double>(children[i]->sleeps() - sleepsBefore[i]);
+        figures.append({ { 100.0 * cpu / wallNs, wallNs / 1e9 }, sleeps * 1e9 / wallNs });
+    }
+    return figures;
 }

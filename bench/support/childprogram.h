@@ -23,6 +23,9 @@ public:
         const QString &program, const QStringList &arguments = {}, const QByteArray &settings = {});
     // Nanoseconds on the processor of every thread of the child so far.
     qint64 processorNs() const;
+    // Times a thread of the child went to sleep so far (voluntary context switches): each one
+    // is a wake-up later. Unlike processor time, the count does not grow with the machine's load.
+    qint64 sleeps() const;
 
 private:
     QTemporaryDir m_folder;
@@ -40,3 +43,13 @@ void RunEventsFor(int ms);
 
 // The child's share of one core while the caller's event loop runs for ms milliseconds.
 CpuShare MeasureShare(const ChildProgram &child, int ms);
+
+struct ChildFigures
+{
+    CpuShare share;
+    double wakeUpsPerSecond = 0;
+};
+
+// The shares of one core and the wake-ups of several children over the same span, while the
+// caller's event loop runs for ms milliseconds: the machine's load moves them all alike.
+QList<ChildFigures> MeasureTogether(const QList<const ChildProgram *> &children, int ms);

@@ -192,6 +192,11 @@ QStringList DeviceLink::portNames() const
     return m_transport.availablePorts();
 }
 
+void DeviceLink::stopWatchingPorts()
+{
+    m_transport.stopWatchingPorts();
+}
+
 bool DeviceLink::portOpen() const
 {
     return m_transport.isOpen();

@@ -68,6 +68,8 @@ public:
     void CloseLink();
 
     QStringList portNames() const;
+    // The port list is out of sight until the next portNames().
+    void stopWatchingPorts();
     TLinkState linkState() const { return m_linkState; }
     bool legacy() const { return m_legacy; }
     bool portOpen() const;

@@ -3,7 +3,10 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -48,9 +51,6 @@ SerialTransport::SerialTransport(QObject *parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
-    m_deviceFolder.addPath(QStringLiteral("/dev"));
-    connect(&m_deviceFolder, &QFileSystemWatcher::directoryChanged, this,
-        [this] { m_portsStale = true; });
 }
 
 bool SerialTransport::open(const QString &device, int baudRate)
@@ -82,16 +82,48 @@ void SerialTransport::setBaudRate(int baudRate)
     m_port.setBaudRate(baudRate);
 }
 
+// QSerialPort queues every write and hands it to the driver from its write notifier on a later
+// pass of the event loop; switching that notifier on and off wakes the loop twice more per frame.
+// A frame nearly always fits the driver's buffer, so it goes to the device at once; whatever the
+// driver does not take waits in the port's queue, and while anything waits there later frames
+// queue behind it, so the bytes keep their order.
 void SerialTransport::write(const QByteArray &bytes)
 {
-    if (m_port.write(bytes) != bytes.size())
+    if (!m_port.isOpen())
+        return;
+    qsizetype sent = 0;
+    if (m_port.bytesToWrite() == 0) {
+        sent = writeNow(bytes);
+        if (sent < 0) {
+            close();
+            return;
+        }
+    }
+    const QByteArray rest = bytes.sliced(sent);
+    if (!rest.isEmpty() && m_port.write(rest) != rest.size())
         close();
+}
+
+// What the driver took at once; -1 when the device failed.
+qsizetype SerialTransport::writeNow(const QByteArray &bytes)
+{
+    for (;;) {
+        const ssize_t written = ::write(m_port.handle(), bytes.constData(), bytes.size());
+        if (written >= 0)
+            return written;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
+        if (errno != EINTR)
+            return -1;
+    }
 }
 
 QStringList SerialTransport::availablePorts()
 {
-    // Without a watcher on /dev nothing tells that an adapter came or went: look once a second.
-    const bool unwatched = m_deviceFolder.directories().isEmpty();
+    if (!m_deviceFolder)
+        watchDeviceFolder();
+    // Without a watch on /dev nothing tells that an adapter came or went: look once a second.
+    const bool unwatched = m_deviceFolder->directories().isEmpty();
     if (unwatched && ++m_callsSinceScan >= UnwatchedRescanCalls)
         m_portsStale = true;
     if (m_portsStale) {
@@ -103,6 +135,22 @@ QStringList SerialTransport::availablePorts()
         m_portsStale = false;
     }
     return m_ports;
+}
+
+// The watcher's own file goes with it: an idle watcher would still be polled at every wake-up.
+void SerialTransport::stopWatchingPorts()
+{
+    m_deviceFolder.reset();
+}
+
+// Nothing was watched before, so whatever list is kept may be out of date.
+void SerialTransport::watchDeviceFolder()
+{
+    m_deviceFolder = std::make_unique<QFileSystemWatcher>();
+    m_deviceFolder->addPath(QStringLiteral("/dev"));
+    connect(m_deviceFolder.get(), &QFileSystemWatcher::directoryChanged, this,
+        [this] { m_portsStale = true; });
+    m_portsStale = true;
 }
 
 void SerialTransport::setDataHandler(DataHandler handler)

@@ -2,13 +2,16 @@
 
 // The serial line over QSerialPort. The first read, write or resource error while the port is
 // open closes it: an unplugged adapter would otherwise report errors without end and never
-// close. The list of ports is read again only when /dev changes, not at every tick.
+// close. While the list of ports is in use it is read again only when /dev changes, not at every
+// tick; while it is not, /dev is not watched at all, so the event loop polls one file less.
 
 #include "link/transport.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QSerialPort>
+
+#include <memory>
 
 class SerialTransport : public QObject, public ISerialTransport
 {
@@ -22,15 +25,18 @@ public:
     void setBaudRate(int baudRate) override;
     void write(const QByteArray &bytes) override;
     QStringList availablePorts() override;
+    void stopWatchingPorts() override;
     void setDataHandler(DataHandler handler) override;
 
 private:
+    qsizetype writeNow(const QByteArray &bytes);
+    void watchDeviceFolder();
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
     DataHandler m_dataHandler;
-    QFileSystemWatcher m_deviceFolder;
+    std::unique_ptr<QFileSystemWatcher> m_deviceFolder;
     QStringList m_ports;
     bool m_portsStale = true;
     static constexpr int UnwatchedRescanCalls = 20;

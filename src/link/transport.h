@@ -23,8 +23,11 @@ public:
     virtual void setBaudRate(int baudRate) = 0;
     // Hands the whole text to an open port. A port that fails closes itself.
     virtual void write(const QByteArray &bytes) = 0;
-    // The serial device paths present now.
+    // The serial device paths present now. Until stopWatchingPorts(), the transport may keep
+    // the list and answer from it while the system's devices stay the same.
     virtual QStringList availablePorts() = 0;
+    // Nobody reads the list until the next availablePorts(): stop watching the system's devices.
+    virtual void stopWatchingPorts() = 0;
     // Where received bytes go, on the user-interface thread.
     virtual void setDataHandler(DataHandler handler) = 0;
 };

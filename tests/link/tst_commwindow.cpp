@@ -27,6 +27,7 @@ class TestCommWindow : public QObject
 private slots:
     void noPortSaved();
     void hiddenWindowListsNoPorts();
+    void portsAreWatchedOnlyWhileTheListShows();
     void savedPortLampFollowsTheLink();
     void upDownMovesWithoutOpeningAndApplyOpens();
     void listRefillsOnlyWhenThePortCountChanges();
@@ -64,6 +65,22 @@ void TestCommWindow::hiddenWindowListsNoPorts()
     window.onLinkTick();
     QCOMPARE(f.transport.portScans(), 1);
     QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
+}
+
+// Watching the system's devices puts one more file in every pass of the event loop.
+void TestCommWindow::portsAreWatchedOnlyWhileTheListShows()
+{
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0" });
+    TfmComm window(f.station, f.link);
+    window.show();
+    window.onLinkTick();
+    QVERIFY(f.transport.watchingPorts());
+    window.btnClose->click();
+    QVERIFY(window.isHidden());
+    QVERIFY(!f.transport.watchingPorts());
+    window.onLinkTick();
+    QVERIFY(!f.transport.watchingPorts());
 }
 
 void TestCommWindow::savedPortLampFollowsTheLink()

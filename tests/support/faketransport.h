@@ -33,10 +33,14 @@ public:
     QStringList availablePorts() override
     {
         ++m_portScans;
+        m_watchingPorts = true;
         return m_ports;
     }
+    void stopWatchingPorts() override { m_watchingPorts = false; }
     // How often the ports were listed.
     int portScans() const { return m_portScans; }
+    // Between a listing and the stop that follows it.
+    bool watchingPorts() const { return m_watchingPorts; }
     void setDataHandler(DataHandler handler) override { m_dataHandler = std::move(handler); }
 
     // Devices that exist: listed and openable.
@@ -60,6 +64,7 @@ private:
     const SimLoop &m_clock;
     QStringList m_ports;
     int m_portScans = 0;
+    bool m_watchingPorts = false;
     QSet<QString> m_openable;
     QString m_device;
     int m_baudRate = 0;

@@ -196,3 +196,9 @@ void TfmComm::showEvent(QShowEvent *event)
         CentreOver(this, m_mainWindow);
     DesignWindow::showEvent(event);
 }
+
+void TfmComm::hideEvent(QHideEvent *event)
+{
+    m_link.stopWatchingPorts();
+    DesignWindow::hideEvent(event);
+}
