@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <cstddef>
+
 class QPainter;
 
 // Everything that decides a button's pixels.
@@ -80,6 +82,10 @@ private:
     int m_radius = 5;
     int m_borderWidth = 1;
     QColor m_textColor = Qt::black;
-    LookCache<TPaintedLook> m_drawn;
+    // A band or radio button cycles through four looks as the radios report (grey, chosen,
+    // Auto's green, another radio's red). Each kept look is a picture of the button: at most
+    // 4 x 61 KB for the largest button at the largest width.
+    static constexpr std::size_t KeptLooks = 4;
+    LookCache<TPaintedLook, KeptLooks> m_drawn;
     QPixmap m_backdrop;
 };

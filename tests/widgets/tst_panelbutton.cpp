@@ -68,6 +68,7 @@ private slots:
     void cornersShowTheParent_data();
     void cornersShowTheParent();
     void cornersFollowTheParentsColour();
+    void buttonsOfOneParentShowItUnderEach();
     void lookChangeRepaintsTheButtonAlone();
 };
 
@@ -102,6 +103,26 @@ void TestPanelButton::cornersFollowTheParentsColour()
     const QImage image = painted(parent.get());
     for (const QPoint &corner : corners())
         QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
+}
+
+// The buttons of a group box share one render of it: each must still show the group's own
+// pixels at its corners, the title and frame included, wherever it lies in the group.
+void TestPanelButton::buttonsOfOneParentShowItUnderEach()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    const QList<QRect> places { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
+    for (const QRect &place : places) {
+        auto *button = new PanelButton(QStringLiteral("Beam"), parent.get());
+        button->setGeometry(place);
+        StyleButton(button, GradientBlue, 600);
+    }
+    const QImage expected = parentAlone(parent.get());
+    const QImage image = painted(parent.get());
+    for (const QRect &place : places) {
+        for (const QPoint &corner :
+            { place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight() })
+            QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
+    }
 }
 
 void TestPanelButton::lookChangeRepaintsTheButtonAlone()
