@@ -89,9 +89,14 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
     connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
 }
 
+// The core restyles a row of buttons to grey and then colours its choice, at every report: a
+// button that comes back within a frame to the look it shows needs no paint.
 void PanelButton::restyle()
 {
-    FramePacer::requestRepaint(this);
+    if (m_shown && *m_shown == currentLook(m_shown->backdrop))
+        FramePacer::withdrawRepaint(this);
+    else
+        FramePacer::requestRepaint(this);
 }
 
 void PanelButton::setGradient(const TGradient &gradient)
@@ -150,7 +155,7 @@ QSize PanelButton::sizeHint() const
 // A button is drawn once per look and copied at later paints: laying out the caption and
 // filling the rounded outline cost far more than the copy. A button keeps its last few looks,
 // so one that cycles through them as devices report draws none of them again.
-void PanelButton::paintEvent(QPaintEvent *)
+void PanelButton::paintEvent(QPaintEvent *event)
 {
     const QWidget *parent = parentWidget();
     setAttribute(Qt::WA_OpaquePaintEvent, parent && parent->autoFillBackground());
@@ -158,6 +163,10 @@ void PanelButton::paintEvent(QPaintEvent *)
     const TPaintedLook look = currentLook(behind.cacheKey());
     QPainter(this).drawPixmap(
         0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_shown = look;
+    else
+        m_shown.reset();
 }
 
 bool PanelButton::event(QEvent *event)

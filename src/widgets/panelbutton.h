@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include <cstddef>
+#include <optional>
 
 class QPainter;
 
@@ -88,4 +89,6 @@ private:
     static constexpr std::size_t KeptLooks = 4;
     LookCache<TPaintedLook, KeptLooks> m_drawn;
     QPixmap m_backdrop;
+    // The look the whole button shows, while a paint of all of it is the latest.
+    std::optional<TPaintedLook> m_shown;
 };
