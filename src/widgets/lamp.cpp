@@ -26,8 +26,9 @@ void Lamp::setColor(uint32_t bbggrr)
     if (bbggrr == m_color)
         return;
     m_color = bbggrr;
-    // A lamp that comes back within a frame to the colour it shows needs no paint.
-    if (m_shown && *m_shown == currentLook())
+    // A lamp that comes back within a frame to the colour it shows needs no paint; its caption
+    // and palette repaint through the label's own update.
+    if (m_shown && m_shown->color == m_color)
         FramePacer::withdrawRepaint(this);
     else
         FramePacer::requestRepaint(this);

@@ -90,13 +90,21 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
 }
 
 // The core restyles a row of buttons to grey and then colours its choice, at every report: a
-// button that comes back within a frame to the look it shows needs no paint.
+// button whose style comes back within a frame to the one it shows needs no paint. Its caption,
+// font, size and state repaint through the widget's own update.
 void PanelButton::restyle()
 {
-    if (m_shown && *m_shown == currentLook(m_shown->backdrop))
+    if (m_shown && showsStyle(*m_shown))
         FramePacer::withdrawRepaint(this);
     else
         FramePacer::requestRepaint(this);
+}
+
+bool PanelButton::showsStyle(const TPaintedLook &look) const
+{
+    return look.gradient == m_gradient && look.captionPixels == m_captionPixels
+        && look.captionBold == m_captionBold && look.radius == m_radius
+        && look.borderWidth == m_borderWidth && look.textColor == m_textColor;
 }
 
 void PanelButton::setGradient(const TGradient &gradient)

@@ -69,6 +69,7 @@ protected:
 
 private:
     void restyle();
+    bool showsStyle(const TPaintedLook &look) const;
     void watchParent();
     void forgetBackdrop();
     const QPixmap &backdrop();
