@@ -3,80 +3,10 @@
 #include "widgets/colors.h"
 #include "widgets/framepacer.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
-
-#include <cmath>
-
-namespace {
-
-// A parent's own pixels, without its children, over an area of it.
-struct TParentPixels
-{
-    QRegion area;
-    QPoint origin;
-    QPixmap pixels;
-};
-
-TParentPixels RenderParent(QWidget *parent, const QRegion &area, qreal ratio)
-{
-    const QRect bounds = area.boundingRect();
-    // Opaque, as the parent fills all of it: later paints copy a look instead of blending it.
-    QPixmap pixels(bounds.size() * ratio);
-    pixels.setDevicePixelRatio(ratio);
-    pixels.fill(parent->palette().color(parent->backgroundRole()));
-    parent->render(&pixels, QPoint(), area, QWidget::DrawWindowBackground);
-    return { area, bounds.topLeft(), pixels };
-}
-
-// A window or group box paints before its buttons, and each button needs the parent's pixels
-// under it. The parent is rendered once, under all its buttons, for those that paint after it
-// in the same pass, and the render is dropped when the pass is over.
-QHash<const QWidget *, TParentPixels> &SharedRenders()
-{
-    static QHash<const QWidget *, TParentPixels> renders;
-    return renders;
-}
-
-const TParentPixels &SharedRender(QWidget *parent, const QRect &place, qreal ratio)
-{
-    auto &renders = SharedRenders();
-    auto kept = renders.find(parent);
-    if (kept != renders.end() && kept->pixels.devicePixelRatio() == ratio
-        && (QRegion(place) - kept->area).isEmpty())
-        return *kept;
-    if (renders.isEmpty())
-        QTimer::singleShot(0, [] { SharedRenders().clear(); });
-    QRegion area;
-    for (const PanelButton *button :
-        parent->findChildren<PanelButton *>(Qt::FindDirectChildrenOnly))
-        area += button->geometry();
-    return *renders.insert(parent, RenderParent(parent, area + place, ratio));
-}
-
-void ForgetSharedRender(const QWidget *parent)
-{
-    SharedRenders().remove(parent);
-}
-
-// A fractional scale would place a button's pixels in a shared render a fraction of a pixel
-// away from where its own render puts them.
-QPixmap ParentPixelsUnder(QWidget *parent, const QRect &place, qreal ratio)
-{
-    if (ratio != std::floor(ratio))
-        return RenderParent(parent, place, ratio).pixels;
-    const TParentPixels &render = SharedRender(parent, place, ratio);
-    QPixmap under = render.pixels.copy(
-        QRect((place.topLeft() - render.origin) * ratio, place.size() * ratio));
-    under.setDevicePixelRatio(ratio);
-    return under;
-}
-
-} // namespace
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
@@ -200,11 +130,9 @@ bool PanelButton::event(QEvent *event)
 // Whatever the parent paints anew under the button may differ from the pixels kept.
 bool PanelButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Paint) {
-        ForgetSharedRender(parentWidget());
-        if (static_cast<QPaintEvent *>(event)->region().intersects(geometry()))
-            forgetBackdrop();
-    }
+    if (watched == parentWidget() && event->type() == QEvent::Paint
+        && static_cast<QPaintEvent *>(event)->region().intersects(geometry()))
+        forgetBackdrop();
     return false;
 }
 
@@ -223,8 +151,16 @@ void PanelButton::forgetBackdrop()
 // The parent alone, without its other children, as it paints under the button.
 const QPixmap &PanelButton::backdrop()
 {
-    if (m_backdrop.isNull())
-        m_backdrop = ParentPixelsUnder(parentWidget(), geometry(), devicePixelRatioF());
+    if (m_backdrop.isNull()) {
+        QWidget *parent = parentWidget();
+        const qreal ratio = devicePixelRatioF();
+        // Opaque, as the parent fills all of it: later paints copy a look instead of blending it.
+        QPixmap behind(size() * ratio);
+        behind.setDevicePixelRatio(ratio);
+        behind.fill(parent->palette().color(parent->backgroundRole()));
+        parent->render(&behind, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        m_backdrop = behind;
+    }
     return m_backdrop;
 }
 

@@ -69,7 +69,7 @@ private slots:
     void cornersShowTheParent_data();
     void cornersShowTheParent();
     void cornersFollowTheParentsColour();
-    void buttonsOfOneParentShowItUnderEach();
+    void buttonsAnywhereInAGroupShowItAtTheirCorners();
     void lookChangeRepaintsTheButtonAlone();
     void lookChangedBackWithinAFrameRepaintsNothing();
 };
@@ -107,9 +107,9 @@ void TestPanelButton::cornersFollowTheParentsColour()
         QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
 }
 
-// The buttons of a group box share one render of it: each must still show the group's own
-// pixels at its corners, the title and frame included, wherever it lies in the group.
-void TestPanelButton::buttonsOfOneParentShowItUnderEach()
+// Buttons anywhere in a group box, over its title and frame too, show the group's own pixels
+// at their corners.
+void TestPanelButton::buttonsAnywhereInAGroupShowItAtTheirCorners()
 {
     const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
     const QList<QRect> places { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
