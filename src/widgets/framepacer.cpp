@@ -5,12 +5,22 @@
 
 #include <utility>
 
-void FramePacer::requestRepaint(QWidget *widget)
+FramePacer &FramePacer::instance()
 {
     static QPointer<FramePacer> pacer;
     if (!pacer)
         pacer = new FramePacer(QCoreApplication::instance());
-    pacer->request(widget);
+    return *pacer;
+}
+
+void FramePacer::requestRepaint(QWidget *widget)
+{
+    instance().request(widget);
+}
+
+void FramePacer::withdrawRepaint(QWidget *widget)
+{
+    instance().m_waiting.removeOne(widget);
 }
 
 FramePacer::FramePacer(QObject *parent)

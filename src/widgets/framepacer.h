@@ -20,9 +20,13 @@ public:
     // Asks the application's pacer, made on first use and owned by the application, to
     // repaint this widget.
     static void requestRepaint(QWidget *widget);
+    // Takes back a repaint still waiting for the frame's end: the widget changed back to what
+    // the screen shows.
+    static void withdrawRepaint(QWidget *widget);
 
 private:
     explicit FramePacer(QObject *parent);
+    static FramePacer &instance();
     void request(QWidget *widget);
     void endFrame();
 

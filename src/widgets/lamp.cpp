@@ -3,6 +3,7 @@
 #include "widgets/colors.h"
 #include "widgets/framepacer.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -25,15 +26,24 @@ void Lamp::setColor(uint32_t bbggrr)
     if (bbggrr == m_color)
         return;
     m_color = bbggrr;
-    FramePacer::requestRepaint(this);
+    // A lamp that comes back within a frame to the colour it shows needs no paint; its caption
+    // and palette repaint through the label's own update.
+    if (m_shown && m_shown->color == m_color)
+        FramePacer::withdrawRepaint(this);
+    else
+        FramePacer::requestRepaint(this);
 }
 
 // Like a panel button, a lamp is drawn once per look and copied at later paints: its caption's
 // layout costs far more than the copy, and a lamp mostly flips between two colours.
-void Lamp::paintEvent(QPaintEvent *)
+void Lamp::paintEvent(QPaintEvent *event)
 {
     const TLampLook look = currentLook();
     QPainter(this).drawPixmap(0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio); }));
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_shown = look;
+    else
+        m_shown.reset();
 }
 
 TLampLook Lamp::currentLook() const

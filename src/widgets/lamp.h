@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <cstdint>
+#include <optional>
 
 // Everything that decides a lamp's pixels.
 struct TLampLook
@@ -44,4 +45,6 @@ private:
 
     uint32_t m_color = 0x808080;
     LookCache<TLampLook> m_drawn;
+    // The look the whole lamp shows, while a paint of all of it is the latest.
+    std::optional<TLampLook> m_shown;
 };

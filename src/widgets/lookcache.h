@@ -1,7 +1,8 @@
 #pragma once
 
-// The last few looks a control has drawn, newest first. A lamp or a button mostly flips between
-// two looks, and copying a kept picture costs far less than laying out its caption again.
+// The last few looks a control has drawn, newest first. A lamp mostly flips between two looks,
+// a button between a few, and copying a kept picture costs far less than laying out its
+// caption again.
 
 #include <QPixmap>
 

@@ -19,9 +19,22 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
     connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
 }
 
+// The core restyles a row of buttons to grey and then colours its choice, at every report: a
+// button whose style comes back within a frame to the one it shows needs no paint. Its caption,
+// font, size and state repaint through the widget's own update.
 void PanelButton::restyle()
 {
-    FramePacer::requestRepaint(this);
+    if (m_shown && showsStyle(*m_shown))
+        FramePacer::withdrawRepaint(this);
+    else
+        FramePacer::requestRepaint(this);
+}
+
+bool PanelButton::showsStyle(const TPaintedLook &look) const
+{
+    return look.gradient == m_gradient && look.captionPixels == m_captionPixels
+        && look.captionBold == m_captionBold && look.radius == m_radius
+        && look.borderWidth == m_borderWidth && look.textColor == m_textColor;
 }
 
 void PanelButton::setGradient(const TGradient &gradient)
@@ -78,9 +91,9 @@ QSize PanelButton::sizeHint() const
 }
 
 // A button is drawn once per look and copied at later paints: laying out the caption and
-// filling the rounded outline cost far more than the copy. A button that flips between two
-// looks, as a lamp-like selection does, keeps both.
-void PanelButton::paintEvent(QPaintEvent *)
+// filling the rounded outline cost far more than the copy. A button keeps its last few looks,
+// so one that cycles through them as devices report draws none of them again.
+void PanelButton::paintEvent(QPaintEvent *event)
 {
     const QWidget *parent = parentWidget();
     setAttribute(Qt::WA_OpaquePaintEvent, parent && parent->autoFillBackground());
@@ -88,6 +101,10 @@ void PanelButton::paintEvent(QPaintEvent *)
     const TPaintedLook look = currentLook(behind.cacheKey());
     QPainter(this).drawPixmap(
         0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_shown = look;
+    else
+        m_shown.reset();
 }
 
 bool PanelButton::event(QEvent *event)
@@ -135,12 +152,13 @@ void PanelButton::forgetBackdrop()
 const QPixmap &PanelButton::backdrop()
 {
     if (m_backdrop.isNull()) {
+        QWidget *parent = parentWidget();
         const qreal ratio = devicePixelRatioF();
+        // Opaque, as the parent fills all of it: later paints copy a look instead of blending it.
         QPixmap behind(size() * ratio);
         behind.setDevicePixelRatio(ratio);
-        behind.fill(Qt::transparent);
-        parentWidget()->render(
-            &behind, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        behind.fill(parent->palette().color(parent->backgroundRole()));
+        parent->render(&behind, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
         m_backdrop = behind;
     }
     return m_backdrop;

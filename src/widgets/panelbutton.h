@@ -13,6 +13,9 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <cstddef>
+#include <optional>
+
 class QPainter;
 
 // Everything that decides a button's pixels.
@@ -66,6 +69,7 @@ protected:
 
 private:
     void restyle();
+    bool showsStyle(const TPaintedLook &look) const;
     void watchParent();
     void forgetBackdrop();
     const QPixmap &backdrop();
@@ -80,6 +84,12 @@ private:
     int m_radius = 5;
     int m_borderWidth = 1;
     QColor m_textColor = Qt::black;
-    LookCache<TPaintedLook> m_drawn;
+    // A band or radio button cycles through four looks as the radios report (grey, chosen,
+    // Auto's green, another radio's red). Each kept look is a picture of the button: at most
+    // 4 x 61 KB for the largest button at the largest width.
+    static constexpr std::size_t KeptLooks = 4;
+    LookCache<TPaintedLook, KeptLooks> m_drawn;
     QPixmap m_backdrop;
+    // The look the whole button shows, while a paint of all of it is the latest.
+    std::optional<TPaintedLook> m_shown;
 };

@@ -9,6 +9,7 @@
 #include <QStyleOptionGroupBox>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -107,25 +108,40 @@ void StyleGroupBox(QWidget *control, int appWidth)
 constexpr int SmallestPoints = 5;
 constexpr int SmallestPixels = 7;
 
-// Fitting measures the caption in the style at each smaller size, and panels take their
-// captions again at every redraw: a fit already made for the same caption, font, box and width
-// is reused.
-static QString CaptionFitKey(const QGroupBox *group, const QString &caption, int appWidth)
+namespace {
+
+// Everything the fit of a group caption depends on.
+struct TCaptionFit
 {
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6")
-        .arg(caption, QString::number(appWidth), QString::number(group->width()),
-            QString::number(group->height()), QString::number(group->alignment()),
-            group->font().toString());
+    QString caption;
+    int appWidth = 0;
+    QSize size;
+    int alignment = 0;
+    QFont font;
+    bool operator==(const TCaptionFit &) const = default;
+};
+
+size_t qHash(const TCaptionFit &fit, size_t seed = 0)
+{
+    return qHashMulti(seed, fit.caption, fit.appWidth, fit.size.width(), fit.size.height(),
+        fit.alignment, fit.font);
 }
 
+} // namespace
+
+// Fitting measures the caption in the style at each smaller size, and panels take their
+// captions again at every redraw, as often as devices report: a fit already made for the same
+// caption, font, box and width is reused, and a box that already shows it is left alone.
 void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth)
 {
-    static QHash<QString, QFont> fitted;
+    static QHash<TCaptionFit, QFont> fitted;
     constexpr qsizetype MostFitsKept = 256;
-    const QString key = CaptionFitKey(group, caption, appWidth);
-    if (const auto known = fitted.constFind(key); known != fitted.constEnd()) {
+    TCaptionFit fit { caption, appWidth, group->size(), static_cast<int>(group->alignment()),
+        group->font() };
+    if (const auto known = fitted.constFind(fit); known != fitted.constEnd()) {
         group->setTitle(caption);
-        group->setFont(*known);
+        if (group->font() != *known)
+            group->setFont(*known);
         return;
     }
     StyleGroupBox(group, appWidth);
@@ -137,7 +153,7 @@ void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth)
     }
     if (fitted.size() >= MostFitsKept)
         fitted.clear();
-    fitted.insert(key, group->font());
+    fitted.insert(std::move(fit), group->font());
 }
 
 bool GroupCaptionFits(const QGroupBox *group)

@@ -1,5 +1,6 @@
 #include "paintcounter.h"
 #include "widgets/colors.h"
+#include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 #include "widgets/styling.h"
 
@@ -68,7 +69,9 @@ private slots:
     void cornersShowTheParent_data();
     void cornersShowTheParent();
     void cornersFollowTheParentsColour();
+    void buttonsAnywhereInAGroupShowItAtTheirCorners();
     void lookChangeRepaintsTheButtonAlone();
+    void lookChangedBackWithinAFrameRepaintsNothing();
 };
 
 void TestPanelButton::cornersShowTheParent_data()
@@ -104,6 +107,26 @@ void TestPanelButton::cornersFollowTheParentsColour()
         QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
 }
 
+// Buttons anywhere in a group box, over its title and frame too, show the group's own pixels
+// at their corners.
+void TestPanelButton::buttonsAnywhereInAGroupShowItAtTheirCorners()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    const QList<QRect> places { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
+    for (const QRect &place : places) {
+        auto *button = new PanelButton(QStringLiteral("Beam"), parent.get());
+        button->setGeometry(place);
+        StyleButton(button, GradientBlue, 600);
+    }
+    const QImage expected = parentAlone(parent.get());
+    const QImage image = painted(parent.get());
+    for (const QRect &place : places) {
+        for (const QPoint &corner :
+            { place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight() })
+            QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
+    }
+}
+
 void TestPanelButton::lookChangeRepaintsTheButtonAlone()
 {
     const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
@@ -117,6 +140,37 @@ void TestPanelButton::lookChangeRepaintsTheButtonAlone()
     StyleButton(button, GradientOrange2, 600);
     QTRY_VERIFY(counter.paints.value(button) > 0);
     QCOMPARE(counter.paints.value(parent.get()), 0);
+}
+
+// Reports restyle a row to grey and then colour its choice: a control that comes back to the
+// look it shows before the frame ends is not painted again.
+void TestPanelButton::lookChangedBackWithinAFrameRepaintsNothing()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    PanelButton *opener = placedButton(parent.get());
+    auto *button = new PanelButton(QStringLiteral("Loop"), parent.get());
+    button->setGeometry(20, 4, 60, 30);
+    StyleButton(button, GradientBlue, 600);
+    auto *lamp = new Lamp(QStringLiteral("1"), parent.get());
+    lamp->setGeometry(130, 4, 20, 20);
+    lamp->setColor(ColorLampOff);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QTest::qWait(100);
+    PaintCounter counter;
+    for (QWidget *control : std::initializer_list<QWidget *> { opener, button, lamp })
+        control->installEventFilter(&counter);
+
+    // The first change of a quiet frame is painted at once and opens the frame.
+    StyleButton(opener, GradientOrange2, 600);
+    StyleButton(button, GradientGrey, 600);
+    StyleButton(button, GradientBlue, 600);
+    lamp->setColor(ColorRed);
+    lamp->setColor(ColorLampOff);
+    QTRY_VERIFY(counter.paints.value(opener) > 0);
+    QTest::qWait(100);
+    QCOMPARE(counter.paints.value(button), 0);
+    QCOMPARE(counter.paints.value(lamp), 0);
 }
 
 QTEST_MAIN(TestPanelButton)
