@@ -93,11 +93,17 @@ QSize PanelButton::sizeHint() const
 // A button is drawn once per look and copied at later paints: laying out the caption and
 // filling the rounded outline cost far more than the copy. A button keeps its last few looks,
 // so one that cycles through them as devices report draws none of them again.
+//
+// Until a button is opaque, the window paints its parent under it first, as in the first frame
+// of every window: the look is laid over those pixels, and the parent is rendered for the button
+// only when it paints alone.
 void PanelButton::paintEvent(QPaintEvent *event)
 {
+    const bool parentPaintedUnder = !testAttribute(Qt::WA_OpaquePaintEvent);
     const QWidget *parent = parentWidget();
     setAttribute(Qt::WA_OpaquePaintEvent, parent && parent->autoFillBackground());
-    const QPixmap &behind = testAttribute(Qt::WA_OpaquePaintEvent) ? backdrop() : QPixmap();
+    const bool opaqueOverKeptPixels = !parentPaintedUnder && testAttribute(Qt::WA_OpaquePaintEvent);
+    const QPixmap &behind = opaqueOverKeptPixels ? backdrop() : QPixmap();
     const TPaintedLook look = currentLook(behind.cacheKey());
     QPainter(this).drawPixmap(
         0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));

@@ -72,6 +72,7 @@ private slots:
     void buttonsAnywhereInAGroupShowItAtTheirCorners();
     void lookChangeRepaintsTheButtonAlone();
     void lookChangedBackWithinAFrameRepaintsNothing();
+    void firstPaintRendersTheParentOnceAndLooksAsLaterPaints();
 };
 
 void TestPanelButton::cornersShowTheParent_data()
@@ -127,6 +128,8 @@ void TestPanelButton::buttonsAnywhereInAGroupShowItAtTheirCorners()
     }
 }
 
+// The first change after the window's first frame takes the parent's pixels under the button
+// once; from then on a change paints the button alone.
 void TestPanelButton::lookChangeRepaintsTheButtonAlone()
 {
     const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
@@ -137,6 +140,11 @@ void TestPanelButton::lookChangeRepaintsTheButtonAlone()
     PaintCounter counter;
     parent->installEventFilter(&counter);
     button->installEventFilter(&counter);
+    StyleButton(button, GradientGrey, 600);
+    QTRY_VERIFY(counter.paints.value(button) > 0);
+    QTest::qWait(100);
+    QCOMPARE(counter.paints.value(parent.get()), 1);
+    counter.paints.clear();
     StyleButton(button, GradientOrange2, 600);
     QTRY_VERIFY(counter.paints.value(button) > 0);
     QCOMPARE(counter.paints.value(parent.get()), 0);
@@ -175,3 +183,21 @@ void TestPanelButton::lookChangedBackWithinAFrameRepaintsNothing()
 
 QTEST_MAIN(TestPanelButton)
 #include "tst_panelbutton.moc"
+
+// A window's first frame paints the parent under its buttons anyway: no button renders the
+// parent again for itself, and what the first frame shows is what later paints show.
+void TestPanelButton::firstPaintRendersTheParentOnceAndLooksAsLaterPaints()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    const QList<QRect> places { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
+    for (const QRect &place : places) {
+        auto *button = new PanelButton(QStringLiteral("Beam"), parent.get());
+        button->setGeometry(place);
+        StyleButton(button, GradientBlue, 600);
+    }
+    PaintCounter counter;
+    parent->installEventFilter(&counter);
+    const QImage first = parent->grab().toImage();
+    QCOMPARE(counter.paints.value(parent.get()), 1);
+    QCOMPARE(parent->grab().toImage(), first);
+}
