@@ -21,6 +21,7 @@ public:
     void setBaudRate(int) override { }
     void write(const QByteArray &) override { }
     QStringList availablePorts() override { return {}; }
+    void stopWatchingPorts() override { }
     void setDataHandler(DataHandler) override { }
 };
 
