@@ -1,6 +1,7 @@
 // Processor time of the whole program while its devices report at the full pace of a
-// 57600-baud line, against a bare Qt program reading the same line. Two loads: reports that
-// repeat the station's switch, relay and band state, and reports that change it every time.
+// 57600-baud line, against a bare Qt program reading the same reports on a line of its own, over
+// the same span. Two loads: reports that repeat the station's switch, relay and band state, and
+// reports that change it every time.
 
 #include "benchstation.h"
 #include "childprogram.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -130,25 +132,33 @@ private:
 
 struct Figures
 {
-    CpuShare share;
+    CpuShare bare;
+    CpuShare program;
     double framesPerSecond = 0;
 };
 
-Figures measure(const QString &program, bool bare, Load load, int seconds)
+// Both programs run at once, each on its own line with the same load, so that the machine's
+// load moves both alike.
+std::optional<Figures> measure(Load load, int seconds)
 {
-    ReportingDevices devices(load);
-    const QString port = devices.line().portPath();
-    Pacer pacer(devices);
-    ChildProgram child;
-    if (!(bare ? child.start(program, { port })
-               : child.start(program, {}, FourRadiosOnSwitch1(port)))) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
-        return {};
+    ReportingDevices bareDevices(load);
+    ReportingDevices programDevices(load);
+    Pacer barePacer(bareDevices);
+    Pacer programPacer(programDevices);
+    ChildProgram bare;
+    ChildProgram program;
+    if (!bare.start(QStringLiteral(BARE_PROGRAM), { bareDevices.line().portPath() })
+        || !program.start(QStringLiteral(TENMARRA_PROGRAM), {},
+            FourRadiosOnSwitch1(programDevices.line().portPath()))) {
+        std::fputs("cannot start the programs\n", stderr);
+        return std::nullopt;
     }
     RunEventsFor(WarmUpMs);
-    const qint64 framesBefore = pacer.framesSent();
-    const CpuShare share = MeasureShare(child, seconds * 1000);
-    return { share, static_cast<double>(pacer.framesSent() - framesBefore) / share.seconds };
+    const qint64 framesBefore = programPacer.framesSent();
+    const QList<ChildFigures> shares = MeasureTogether({ &bare, &program }, seconds * 1000);
+    const double framesPerSecond
+        = static_cast<double>(programPacer.framesSent() - framesBefore) / shares[1].share.seconds;
+    return Figures { shares[0].share, shares[1].share, framesPerSecond };
 }
 
 } // namespace
@@ -167,11 +177,13 @@ int main(int argc, char *argv[])
         "ratio", "goal");
     for (const Row &row : { Row { "repeated state", Load::RepeatedState, 1.5 },
              Row { "changing state", Load::ChangingState, 2.5 } }) {
-        const Figures bare = measure(QStringLiteral(BARE_PROGRAM), true, row.load, seconds);
-        const Figures program = measure(QStringLiteral(TENMARRA_PROGRAM), false, row.load, seconds);
-        std::printf("%-16s %9.0f %9.3f %9.3f %6.2f %5.1f\n", row.name, program.framesPerSecond,
-            bare.share.percent, program.share.percent,
-            bare.share.percent > 0 ? program.share.percent / bare.share.percent : 0.0, row.goal);
+        const std::optional<Figures> figures = measure(row.load, seconds);
+        if (!figures)
+            return 2;
+        const double bare = figures->bare.percent;
+        const double program = figures->program.percent;
+        std::printf("%-16s %9.0f %9.3f %9.3f %6.2f %5.1f\n", row.name, figures->framesPerSecond,
+            bare, program, bare > 0 ? program / bare : 0.0, row.goal);
     }
     return 0;
 }

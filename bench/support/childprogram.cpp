@@ -70,18 +70,6 @@ void RunEventsFor(int ms)
     loop.exec();
 }
 
-CpuShare MeasureShare(const ChildProgram &child, int ms)
-{
-    const qint64 cpuBefore = child.processorNs();
-    QElapsedTimer wall;
-    wall.start();
-    RunEventsFor(ms);
-    const qint64 cpu = child.processorNs() - cpuBefore;
-    const qint64 wallNs = wall.nsecsElapsed();
-    return { 100.0 * static_cast<double>(cpu) / static_cast<double>(wallNs),
-        static_cast<double>(wallNs) / 1e9 };
-}
-
 QList<ChildFigures> MeasureTogether(const QList<const ChildProgram *> &children, int ms)
 {
     QList<qint64> cpuBefore;

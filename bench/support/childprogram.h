@@ -41,9 +41,6 @@ struct CpuShare
 // Runs the caller's event loop for ms milliseconds.
 void RunEventsFor(int ms);
 
-// The child's share of one core while the caller's event loop runs for ms milliseconds.
-CpuShare MeasureShare(const ChildProgram &child, int ms);
-
 struct ChildFigures
 {
     CpuShare share;
