@@ -30,6 +30,20 @@ std::unique_ptr<QWidget> filledParent(bool groupBox, const QColor &colour)
     return parent;
 }
 
+// Over a group box's title and frame too.
+const QList<QRect> PlacesInAGroup { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
+
+std::unique_ptr<QWidget> groupWithButtons()
+{
+    auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    for (const QRect &place : PlacesInAGroup) {
+        auto *button = new PanelButton(QStringLiteral("Beam"), parent.get());
+        button->setGeometry(place);
+        StyleButton(button, GradientBlue, 600);
+    }
+    return parent;
+}
+
 PanelButton *placedButton(QWidget *parent)
 {
     auto *button = new PanelButton(QStringLiteral("Beam"), parent);
@@ -112,16 +126,10 @@ void TestPanelButton::cornersFollowTheParentsColour()
 // at their corners.
 void TestPanelButton::buttonsAnywhereInAGroupShowItAtTheirCorners()
 {
-    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
-    const QList<QRect> places { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
-    for (const QRect &place : places) {
-        auto *button = new PanelButton(QStringLiteral("Beam"), parent.get());
-        button->setGeometry(place);
-        StyleButton(button, GradientBlue, 600);
-    }
+    const auto parent = groupWithButtons();
     const QImage expected = parentAlone(parent.get());
     const QImage image = painted(parent.get());
-    for (const QRect &place : places) {
+    for (const QRect &place : PlacesInAGroup) {
         for (const QPoint &corner :
             { place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight() })
             QCOMPARE(image.pixelColor(corner), expected.pixelColor(corner));
@@ -181,23 +189,17 @@ void TestPanelButton::lookChangedBackWithinAFrameRepaintsNothing()
     QCOMPARE(counter.paints.value(lamp), 0);
 }
 
-QTEST_MAIN(TestPanelButton)
-#include "tst_panelbutton.moc"
-
 // A window's first frame paints the parent under its buttons anyway: no button renders the
 // parent again for itself, and what the first frame shows is what later paints show.
 void TestPanelButton::firstPaintRendersTheParentOnceAndLooksAsLaterPaints()
 {
-    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
-    const QList<QRect> places { { 4, 2, 60, 30 }, { 100, 4, 60, 30 }, { 30, 60, 70, 40 } };
-    for (const QRect &place : places) {
-        auto *button = new PanelButton(QStringLiteral("Beam"), parent.get());
-        button->setGeometry(place);
-        StyleButton(button, GradientBlue, 600);
-    }
+    const auto parent = groupWithButtons();
     PaintCounter counter;
     parent->installEventFilter(&counter);
     const QImage first = parent->grab().toImage();
     QCOMPARE(counter.paints.value(parent.get()), 1);
     QCOMPARE(parent->grab().toImage(), first);
 }
+
+QTEST_MAIN(TestPanelButton)
+#include "tst_panelbutton.moc"
