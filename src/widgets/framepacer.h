@@ -7,10 +7,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
-class QWidget;
+#include <optional>
 
 class FramePacer : public QObject
 {
@@ -32,4 +34,32 @@ private:
 
     QTimer m_frame;
     QList<QPointer<QWidget>> m_waiting;
+};
+
+// The look a control shows on the screen, known while its latest paint covered all of it. Rows
+// of controls are restyled to grey and then their choice coloured at every report: a control
+// that comes back within a frame to the look it shows needs no paint.
+template <typename Look> class ShownLook
+{
+public:
+    void painted(const QWidget &control, const QPaintEvent &event, const Look &look)
+    {
+        if ((QRegion(control.rect()) - event.region()).isEmpty())
+            m_look = look;
+        else
+            m_look.reset();
+    }
+
+    // Asks for the control's repaint, or takes a waiting one back when stillShown says the look
+    // on the screen is right again.
+    template <typename Predicate> void restyled(QWidget *control, Predicate stillShown) const
+    {
+        if (m_look && stillShown(*m_look))
+            FramePacer::withdrawRepaint(control);
+        else
+            FramePacer::requestRepaint(control);
+    }
+
+private:
+    std::optional<Look> m_look;
 };

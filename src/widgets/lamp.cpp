@@ -1,9 +1,7 @@
 #include "widgets/lamp.h"
 
 #include "widgets/colors.h"
-#include "widgets/framepacer.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -26,12 +24,8 @@ void Lamp::setColor(uint32_t bbggrr)
     if (bbggrr == m_color)
         return;
     m_color = bbggrr;
-    // A lamp that comes back within a frame to the colour it shows needs no paint; its caption
-    // and palette repaint through the label's own update.
-    if (m_shown && m_shown->color == m_color)
-        FramePacer::withdrawRepaint(this);
-    else
-        FramePacer::requestRepaint(this);
+    // The caption and palette repaint through the label's own update.
+    m_shown.restyled(this, [this](const TLampLook &shown) { return shown.color == m_color; });
 }
 
 // Like a panel button, a lamp is drawn once per look and copied at later paints: its caption's
@@ -40,10 +34,7 @@ void Lamp::paintEvent(QPaintEvent *event)
 {
     const TLampLook look = currentLook();
     QPainter(this).drawPixmap(0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio); }));
-    if ((QRegion(rect()) - event->region()).isEmpty())
-        m_shown = look;
-    else
-        m_shown.reset();
+    m_shown.painted(*this, *event, look);
 }
 
 TLampLook Lamp::currentLook() const

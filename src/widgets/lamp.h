@@ -2,13 +2,13 @@
 
 // A lamp: a small plain panel whose colour shows a state, with an optional caption.
 
+#include "widgets/framepacer.h"
 #include "widgets/lookcache.h"
 
 #include <QLabel>
 #include <QPixmap>
 
 #include <cstdint>
-#include <optional>
 
 // Everything that decides a lamp's pixels.
 struct TLampLook
@@ -45,6 +45,5 @@ private:
 
     uint32_t m_color = 0x808080;
     LookCache<TLampLook> m_drawn;
-    // The look the whole lamp shows, while a paint of all of it is the latest.
-    std::optional<TLampLook> m_shown;
+    ShownLook<TLampLook> m_shown;
 };

@@ -1,10 +1,8 @@
 #include "widgets/panelbutton.h"
 
 #include "widgets/colors.h"
-#include "widgets/framepacer.h"
 
 #include <QLinearGradient>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,15 +17,10 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
     connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
 }
 
-// The core restyles a row of buttons to grey and then colours its choice, at every report: a
-// button whose style comes back within a frame to the one it shows needs no paint. Its caption,
-// font, size and state repaint through the widget's own update.
+// The caption, font, size and state repaint through the widget's own update.
 void PanelButton::restyle()
 {
-    if (m_shown && showsStyle(*m_shown))
-        FramePacer::withdrawRepaint(this);
-    else
-        FramePacer::requestRepaint(this);
+    m_shown.restyled(this, [this](const TPaintedLook &shown) { return showsStyle(shown); });
 }
 
 bool PanelButton::showsStyle(const TPaintedLook &look) const
@@ -107,10 +100,7 @@ void PanelButton::paintEvent(QPaintEvent *event)
     const TPaintedLook look = currentLook(behind.cacheKey());
     QPainter(this).drawPixmap(
         0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
-    if ((QRegion(rect()) - event->region()).isEmpty())
-        m_shown = look;
-    else
-        m_shown.reset();
+    m_shown.painted(*this, *event, look);
 }
 
 bool PanelButton::event(QEvent *event)

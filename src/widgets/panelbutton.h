@@ -8,13 +8,13 @@
 // button alone, not the group box and window behind it.
 
 #include "station/looks.h"
+#include "widgets/framepacer.h"
 #include "widgets/lookcache.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
 
 #include <cstddef>
-#include <optional>
 
 class QPainter;
 
@@ -90,6 +90,5 @@ private:
     static constexpr std::size_t KeptLooks = 4;
     LookCache<TPaintedLook, KeptLooks> m_drawn;
     QPixmap m_backdrop;
-    // The look the whole button shows, while a paint of all of it is the latest.
-    std::optional<TPaintedLook> m_shown;
+    ShownLook<TPaintedLook> m_shown;
 };
