@@ -72,6 +72,9 @@ void FirstPaintProbe::takeFirstPaint()
     getrusage(RUSAGE_SELF, &usage);
     m_cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     m_maxRssKib = usage.ru_maxrss;
+    // A profile of the start-up up to the first paint stops here.
+    if (qEnvironmentVariableIsSet("BENCH_STOP_AT_FIRST_PAINT"))
+        reportWhenReady();
     // Only the event loop waits for more events; a pass of pending events does not.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         [this] { reportWhenReady(); });

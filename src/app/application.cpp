@@ -33,6 +33,7 @@
 #include "station/ui/menuwindow.h"
 #include "station/ui/notifierwindow.h"
 #include "station/ui/presentwindow.h"
+#include "widgets/groupframestyle.h"
 
 #include <QApplication>
 
@@ -179,6 +180,7 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qtApp(argc, argv);
+    QApplication::setStyle(new GroupFrameStyle);
     Application app(QString(), [&hooks](TfmMain &mainWindow) {
         if (hooks.beforeShow)
             hooks.beforeShow(mainWindow);

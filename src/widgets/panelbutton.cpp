@@ -88,18 +88,23 @@ QSize PanelButton::sizeHint() const
 // so one that cycles through them as devices report draws none of them again.
 //
 // Until a button is opaque, the window paints its parent under it first, as in the first frame
-// of every window: the look is laid over those pixels, and the parent is rendered for the button
-// only when it paints alone.
+// of every window. Over a parent that fills its background, that first look is drawn straight
+// over those pixels, and the parent is rendered for the button only when it paints alone.
 void PanelButton::paintEvent(QPaintEvent *event)
 {
     const bool parentPaintedUnder = !testAttribute(Qt::WA_OpaquePaintEvent);
     const QWidget *parent = parentWidget();
-    setAttribute(Qt::WA_OpaquePaintEvent, parent && parent->autoFillBackground());
-    const bool opaqueOverKeptPixels = !parentPaintedUnder && testAttribute(Qt::WA_OpaquePaintEvent);
-    const QPixmap &behind = opaqueOverKeptPixels ? backdrop() : QPixmap();
+    const bool parentFills = parent && parent->autoFillBackground();
+    setAttribute(Qt::WA_OpaquePaintEvent, parentFills);
+    QPainter painter(this);
+    if (parentPaintedUnder && parentFills) {
+        paintLook(painter);
+        m_shown.painted(*this, *event, currentLook(0));
+        return;
+    }
+    const QPixmap &behind = parentFills ? backdrop() : QPixmap();
     const TPaintedLook look = currentLook(behind.cacheKey());
-    QPainter(this).drawPixmap(
-        0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
+    painter.drawPixmap(0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
     m_shown.painted(*this, *event, look);
 }
 
@@ -166,22 +171,20 @@ TPaintedLook PanelButton::currentLook(qint64 backdropKey) const
         m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text(), backdropKey };
 }
 
-// The look is drawn on a clear sheet and laid over the backdrop, as the window would lay it over
-// the parent, so the corners come out the same either way.
+// Over the parent's pixels, as the window draws the first look, so both come out the same; over
+// a parent that does not fill its background, on a clear sheet that is laid over whatever is
+// there.
 QPixmap PanelButton::drawLook(qreal ratio, const QPixmap &behind) const
 {
-    QPixmap drawing(size() * ratio);
-    drawing.setDevicePixelRatio(ratio);
-    drawing.fill(Qt::transparent);
-    {
-        QPainter painter(&drawing);
-        paintLook(painter);
+    QPixmap drawing = behind;
+    if (drawing.isNull()) {
+        drawing = QPixmap(size() * ratio);
+        drawing.setDevicePixelRatio(ratio);
+        drawing.fill(Qt::transparent);
     }
-    if (behind.isNull())
-        return drawing;
-    QPixmap laid = behind;
-    QPainter(&laid).drawPixmap(0, 0, drawing);
-    return laid;
+    QPainter painter(&drawing);
+    paintLook(painter);
+    return drawing;
 }
 
 void PanelButton::paintLook(QPainter &painter) const

@@ -1,3 +1,4 @@
+#include "imagedifference.h"
 #include "paintcounter.h"
 #include "widgets/colors.h"
 #include "widgets/lamp.h"
@@ -190,7 +191,9 @@ void TestPanelButton::lookChangedBackWithinAFrameRepaintsNothing()
 }
 
 // A window's first frame paints the parent under its buttons anyway: no button renders the
-// parent again for itself, and what the first frame shows is what later paints show.
+// parent again for itself, and what the first frame shows is what later paints show. The
+// shading may round a level apart: the first frame interpolates it from the window's corner,
+// later paints from the button's.
 void TestPanelButton::firstPaintRendersTheParentOnceAndLooksAsLaterPaints()
 {
     const auto parent = groupWithButtons();
@@ -198,7 +201,7 @@ void TestPanelButton::firstPaintRendersTheParentOnceAndLooksAsLaterPaints()
     parent->installEventFilter(&counter);
     const QImage first = parent->grab().toImage();
     QCOMPARE(counter.paints.value(parent.get()), 1);
-    QCOMPARE(parent->grab().toImage(), first);
+    QVERIFY(LargestChannelDifference(parent->grab().toImage(), first) <= 1);
 }
 
 QTEST_MAIN(TestPanelButton)
