@@ -27,6 +27,17 @@ void DeviceLink::setStateObserver(std::function<void(TLinkState)> observer)
     m_stateObserver = std::move(observer);
 }
 
+void DeviceLink::setWaitObserver(std::function<void()> observer)
+{
+    m_waitObserver = std::move(observer);
+}
+
+void DeviceLink::waitChanged()
+{
+    if (m_waitObserver)
+        m_waitObserver();
+}
+
 bool DeviceLink::SendPacket(const DeviceCommand &command)
 {
     try {
@@ -36,25 +47,40 @@ bool DeviceLink::SendPacket(const DeviceCommand &command)
             return true;
         }
         m_awaitCmd = command.Reply;
-        m_tries = 0;
-        do {
-            ++m_tries;
-            transmit(frame);
-            m_waitTicks = WaitTicksPerTry;
-            while (m_waitTicks > 0 && awaiting())
-                m_pump.pumpEvents();
-        } while (m_tries < MaxTries && awaiting());
-        // A close ends the wait without the reply; the result must not claim it came.
-        const bool answered = m_tries < MaxTries && !(m_closed && m_awaitCmd != 0);
-        m_awaitCmd = 0;
+        const bool answered = waitForReply(frame);
+        endWait();
         return answered;
     } catch (...) {
-        m_awaitCmd = 0;
         try {
+            endWait();
             m_transport.close();
         } catch (...) { }
         return false;
     }
+}
+
+bool DeviceLink::waitForReply(const QByteArray &frame)
+{
+    m_tries = 0;
+    do {
+        ++m_tries;
+        transmit(frame);
+        m_waitTicks = WaitTicksPerTry;
+        waitChanged();
+        while (m_waitTicks > 0 && awaiting())
+            m_pump.pumpEvents();
+    } while (m_tries < MaxTries && awaiting());
+    // A close ends the wait without the reply; the result must not claim it came.
+    return m_tries < MaxTries && !(m_closed && m_awaitCmd != 0);
+}
+
+// No tick counts for a finished wait. A send nested in the wait has taken the reply over, and
+// the outer one then stops at once anyway.
+void DeviceLink::endWait()
+{
+    m_awaitCmd = 0;
+    m_waitTicks = 0;
+    waitChanged();
 }
 
 bool DeviceLink::awaiting() const
@@ -128,6 +154,27 @@ void DeviceLink::onLinkTick()
         m_pingTicks = PingIntervalTicks - 1;
         transmit(KeepAliveLine);
     }
+}
+
+int DeviceLink::quietTicks() const
+{
+    return m_waitTicks > 0 ? 0 : ticksBeforeDue();
+}
+
+// A time-out that runs out while the link is already down reports nothing.
+int DeviceLink::ticksBeforeDue() const
+{
+    return m_linkState == lsDisconnected ? m_pingTicks : qMin(m_pingTicks, m_linkTimeout);
+}
+
+// The ticks skipped passed before any wait that runs now, so they count down nothing of it.
+void DeviceLink::skipQuietTicks(int ticks)
+{
+    if (m_closed)
+        return;
+    ticks = qBound(0, ticks, ticksBeforeDue());
+    m_pingTicks -= ticks;
+    m_linkTimeout = qMax(0, m_linkTimeout - ticks);
 }
 
 bool DeviceLink::openPort(const QString &device)

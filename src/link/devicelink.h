@@ -1,9 +1,9 @@
 #pragma once
 
 // The device link: the one serial port, the keep-alive and link state, the receive path and
-// the request-reply rule. It has no timer and no window: onLinkTick() is called every 50 ms,
-// received bytes arrive through the transport, and a send that waits pumps events through
-// an IEventPump.
+// the request-reply rule. It has no timer and no window: onLinkTick() is called every 50 ms
+// (or skipQuietTicks() for a run of ticks that would only count down), received bytes arrive
+// through the transport, and a send that waits pumps events through an IEventPump.
 
 #include "link/lineassembler.h"
 #include "link/linksettings.h"
@@ -46,11 +46,21 @@ public:
     void setReceiver(IPacketReceiver *receiver) { m_receiver = receiver; }
     // Told at every SetLinkState, before the dispatcher.
     void setStateObserver(std::function<void(TLinkState)> observer);
+    // Told when a send starts waiting for its reply, at each try, and when it stops: while one
+    // waits, every tick counts.
+    void setWaitObserver(std::function<void()> observer);
 
     // Everything the port delivered at once.
     void SerialRxData(const QByteArray &bytes);
     // Every 50 ms until CloseLink.
     void onLinkTick();
+    // How many of the coming ticks would only count down: none while a send waits for its
+    // reply, else those before the keep-alive is due or the link would be reported lost.
+    int quietTicks() const;
+    // That many ticks at once, each as onLinkTick() would have run it: ticks that passed quiet,
+    // before a wait that may have started since. At most those before the keep-alive is due or
+    // the link would be reported lost.
+    void skipQuietTicks(int ticks);
 
     // At start-up: reports lsDisconnected, takes the saved speed and opens the saved port if
     // there is one. A port that cannot be opened stays closed and its name stays saved.
@@ -66,6 +76,7 @@ public:
     QString settingsMessage() const { return m_settingsMessage; }
     // Closes the port for good: ticks do nothing and a waiting send stops waiting.
     void CloseLink();
+    bool isClosed() const { return m_closed; }
 
     QStringList portNames() const;
     // The port list is out of sight until the next portNames().
@@ -84,6 +95,10 @@ private:
     void dispatch(const TNetPacket &packet);
     void transmit(const QByteArray &text);
     bool awaiting() const;
+    bool waitForReply(const QByteArray &frame);
+    void endWait();
+    int ticksBeforeDue() const;
+    void waitChanged();
     bool openPort(const QString &device);
     bool saveUsbPort(const QString &device);
     bool saved(bool written);
@@ -95,6 +110,7 @@ private:
     std::function<bool()> m_programRunning;
     IPacketReceiver *m_receiver = nullptr;
     std::function<void(TLinkState)> m_stateObserver;
+    std::function<void()> m_waitObserver;
     LineAssembler m_rx;
 
     TLinkState m_linkState = lsDisconnected;

@@ -62,8 +62,7 @@ void DrawFrame(QPainter &painter, const QRect &frame)
 
 GroupFrameStyle::GroupFrameStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+{ }
 
 void GroupFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     QPainter *painter, const QWidget *widget) const

@@ -1,3 +1,4 @@
+#include "deviceframes.h"
 #include "fakedialogs.h"
 #include "link/ui/commwindow.h"
 #include "linkfixture.h"
@@ -10,6 +11,10 @@
 #include <QToolButton>
 
 namespace {
+
+const DeviceCommand SelectAntenna { 0x11, 0x35, QByteArray("\x02\x04", 2), 0xC6 };
+// Well within the 46 ticks from one keep-alive to the next, however slow the machine.
+constexpr int LongAfterATick = 1000;
 
 QStringList entries(const QListWidget *list)
 {
@@ -33,6 +38,8 @@ private slots:
     void listRefillsOnlyWhenThePortCountChanges();
     void legacyButtonShowsTheSpeed();
     void closingTheMainWindowClosesTheLink();
+    void linkTimerSleepsThroughQuietTicks();
+    void linkTimerTicksWhileASendWaits();
     void failedSettingsSaveTellsTheOperator();
 };
 
@@ -169,6 +176,40 @@ void TestCommWindow::closingTheMainWindowClosesTheLink()
     mainWindow.close();
     QVERIFY(!window.LinkTimer.isActive());
     QVERIFY(!f.transport.isOpen());
+}
+
+// The hidden window's timer wakes for the next keep-alive, the shown one at every tick for its
+// port list.
+void TestCommWindow::linkTimerSleepsThroughQuietTicks()
+{
+    LinkFixture f;
+    f.startWithOpenPort();
+    TfmComm window(f.station, f.link);
+    QVERIFY(window.LinkTimer.remainingTime() <= LinkFixture::LinkTickMs);
+    QTRY_COMPARE(f.transport.written(), QList<QByteArray>({ "[LINK]\r" }));
+    QVERIFY(window.LinkTimer.remainingTime() > LongAfterATick);
+    window.show();
+    QVERIFY(window.LinkTimer.remainingTime() <= LinkFixture::LinkTickMs);
+    window.hide();
+    QVERIFY(window.LinkTimer.remainingTime() > LongAfterATick);
+}
+
+void TestCommWindow::linkTimerTicksWhileASendWaits()
+{
+    LinkFixture f;
+    f.startWithOpenPort();
+    TfmComm window(f.station, f.link);
+    QTRY_VERIFY(!f.transport.writes().isEmpty());
+    int remainingWhileWaiting = -1;
+    f.transport.addCommandHandler([&](const DeviceCommand &) {
+        f.loop.after(10, [&] {
+            remainingWhileWaiting = window.LinkTimer.remainingTime();
+            f.transport.deliver(ReportFrame(0xC6, 0x11, "\x02\x01\x03"));
+        });
+    });
+    QVERIFY(f.link.SendPacket(SelectAntenna));
+    QVERIFY(remainingWhileWaiting >= 0 && remainingWhileWaiting <= LinkFixture::LinkTickMs);
+    QVERIFY(window.LinkTimer.remainingTime() > LongAfterATick);
 }
 
 // A settings file in a folder that does not exist cannot be saved, even by root.

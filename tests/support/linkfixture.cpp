@@ -2,12 +2,35 @@
 
 #include "settings/inifile.h"
 
-LinkFixture::LinkFixture()
+LinkFixture::LinkFixture(Ticks ticks)
 {
     station.IniFileName = settings.path();
     station.AppRunning = true;
     link.setReceiver(&dispatcher);
-    loop.every(LinkTickMs, [this] { link.onLinkTick(); });
+    if (ticks == Ticks::Every) {
+        loop.every(LinkTickMs, [this] { runTick(); });
+        return;
+    }
+    link.setWaitObserver([this] { planTicks(); });
+    planTicks();
+}
+
+void LinkFixture::runTick()
+{
+    ++m_ticksRun;
+    link.onLinkTick();
+}
+
+void LinkFixture::planTicks()
+{
+    const quint64 number = ++m_planNumber;
+    loop.at(m_plan.nextTick(loop.now(), false), [this, number] {
+        if (number != m_planNumber)
+            return;
+        m_plan.takeTick(loop.now());
+        runTick();
+        planTicks();
+    });
 }
 
 void LinkFixture::startWithOpenPort(bool legacy)

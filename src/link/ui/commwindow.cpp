@@ -45,6 +45,7 @@ TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
         QStringLiteral("Communications"), { 264, 403 }, WindowColour, station.ScalePercent, parent)
     , m_station(station)
     , m_link(link)
+    , m_ticks(link, 0)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
@@ -55,15 +56,19 @@ TfmComm::TfmComm(Station &station, DeviceLink &link, QWidget *parent)
     // than the main window's whole first paint, and nobody sees the list of a hidden window.
     showLegacy();
     lblPort->setText(m_link.portLabel());
-    LinkTimer.setInterval(LinkTickMs);
-    connect(&LinkTimer, &QTimer::timeout, this, [this] { Guarded([this] { onLinkTick(); }); });
-    LinkTimer.start();
+    LinkTimer.setSingleShot(true);
+    LinkTimer.setTimerType(Qt::PreciseTimer);
+    connect(&LinkTimer, &QTimer::timeout, this, [this] { Guarded([this] { onLinkTimer(); }); });
+    m_clock.start();
+    m_link.setWaitObserver([this] { planLinkTicks(); });
+    planLinkTicks();
 }
 
 // The link outlives the windows; it must not call into this one once it is gone.
 TfmComm::~TfmComm()
 {
     m_link.setStateObserver({});
+    m_link.setWaitObserver({});
 }
 
 void TfmComm::createControls()
@@ -146,6 +151,24 @@ void TfmComm::reject()
     btnCloseClick();
 }
 
+void TfmComm::planLinkTicks()
+{
+    if (m_link.isClosed()) {
+        LinkTimer.stop();
+        return;
+    }
+    const qint64 now = m_clock.elapsed();
+    const qint64 next = m_ticks.nextTick(now, isVisible());
+    LinkTimer.start(static_cast<int>(qMax<qint64>(0, next - now)));
+}
+
+void TfmComm::onLinkTimer()
+{
+    m_ticks.takeTick(m_clock.elapsed());
+    onLinkTick();
+    planLinkTicks();
+}
+
 void TfmComm::onLinkTick()
 {
     if (isVisible())
@@ -195,10 +218,12 @@ void TfmComm::showEvent(QShowEvent *event)
     if (m_mainWindow)
         CentreOver(this, m_mainWindow);
     DesignWindow::showEvent(event);
+    planLinkTicks();
 }
 
 void TfmComm::hideEvent(QHideEvent *event)
 {
     m_link.stopWatchingPorts();
     DesignWindow::hideEvent(event);
+    planLinkTicks();
 }

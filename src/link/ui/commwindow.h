@@ -1,10 +1,14 @@
 #pragma once
 
 // The communications window: the choice of the serial port, the legacy speed and the link
-// lamp. Its 50 ms timer is the link timer and runs from creation until CloseLink, shown or not.
+// lamp. Its timer is the link timer and runs from creation until CloseLink, shown or not: it
+// wakes for the 50 ms ticks that do something (every one while the window shows) and the link
+// counts the quiet ones in between (LinkTickPlan).
 
+#include "link/linktickplan.h"
 #include "widgets/designwindow.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 struct Station;
@@ -21,8 +25,6 @@ class TfmComm : public DesignWindow
 {
     Q_OBJECT
 public:
-    static constexpr int LinkTickMs = 50;
-
     // Lists the ports and opens the saved one.
     TfmComm(Station &station, DeviceLink &link, QWidget *parent = nullptr);
     ~TfmComm() override;
@@ -37,6 +39,7 @@ public:
     void ComListBoxClick();
     void btnLegacyClick();
     void btnCloseClick();
+    // One link tick: the port list while it shows, then the link's own.
     void onLinkTick();
     // Closes the port and stops the link timer.
     void CloseLink();
@@ -64,9 +67,13 @@ private:
     void showLegacy();
     // Shows why the last settings save failed, or that a damaged file was copied first.
     void tellSettingsMessage();
+    void planLinkTicks();
+    void onLinkTimer();
 
     Station &m_station;
     DeviceLink &m_link;
     QWidget *m_mainWindow = nullptr;
     IDialogs *m_dialogs = nullptr;
+    QElapsedTimer m_clock;
+    LinkTickPlan m_ticks;
 };

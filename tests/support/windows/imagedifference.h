@@ -13,8 +13,8 @@ inline int LargestChannelDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            for (const int difference : { p.red() - q.red(), p.green() - q.green(),
-                     p.blue() - q.blue() })
+            for (const int difference :
+                { p.red() - q.red(), p.green() - q.green(), p.blue() - q.blue() })
                 largest = qMax(largest, std::abs(difference));
         }
     return largest;
