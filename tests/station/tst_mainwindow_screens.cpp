@@ -119,7 +119,7 @@ void TestMainWindowScreens::rendersAtEachWidth()
     QCOMPARE(window.FourSquarePanel->title(), QStringLiteral("Four Square #1"));
     QCOMPARE(window.TQ2Panel->title(), QStringLiteral("Kelvane II #2"));
 
-    const ControllerPanelWidgets &widgets = window.controllerPanelWidgets();
+    ControllerPanelWidgets &widgets = window.controllerPanelWidgets();
     const QColor background = image.pixelColor(scaled(343, percent), scaled(300, percent));
     QVERIFY2(near(background, ColorWindow), qPrintable(describe(background)));
     const QColor lit

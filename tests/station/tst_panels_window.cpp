@@ -7,7 +7,9 @@
 #include "mainwindowparts.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
+#include "station/panels.h"
 #include "station/station.h"
+#include "station/ui/controllerpanels.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
@@ -74,12 +76,16 @@ void TestPanelsWindow::panelsTakeTheLooksOfANewWidth()
     QString error;
     QVERIFY(SaveAppWidth(station, 600, &error));
 
+    // One panel is made at the old width; the others are made when first asked for.
+    ControllerPanelWidgets &panelWidgets = parts.window.controllerPanelWidgets();
+    const PanelButton *madeBefore = panelWidgets.button(ctQZKelvane, PanelButtons::TQ3All);
     parts.core.ReloadSettings();
 
     PanelButton reference;
     StyleButton(&reference, GradientGrey, 600);
-    for (const char *name : { "btnTQ2All", "btnDVBroad", "btnSalNorth" }) {
-        const auto *button = child<PanelButton>(parts.window, QString::fromLatin1(name));
+    for (const PanelButton *button : std::initializer_list<const PanelButton *> { madeBefore,
+             panelWidgets.button(ctDualVerticals, PanelButtons::DVBroadside),
+             panelWidgets.button(ctVadaruVuva, PanelButtons::LoopN) }) {
         QCOMPARE(button->captionPixelHeight(), reference.captionPixelHeight());
         QCOMPARE(button->font().pointSize(), reference.font().pointSize());
         QCOMPARE(button->radius(), reference.radius());

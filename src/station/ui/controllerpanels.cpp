@@ -113,10 +113,23 @@ ControllerPanelWidgets::ControllerPanelWidgets(
     , m_boxes(boxes)
     , m_station(station)
 {
-    for (int type = ctVadaruVuva; type <= ctDualVerticals; ++type)
-        create(type);
-    paintAll();
     m_panels.setLooksChanged([this](int type) { paint(type); });
+}
+
+void ControllerPanelWidgets::make(int panelType)
+{
+    if (m_made.at(panelType))
+        return;
+    m_made[panelType] = true;
+    create(panelType);
+    paint(panelType);
+}
+
+void ControllerPanelWidgets::aboutToShow(const QGroupBox *box)
+{
+    for (int type = ctVadaruVuva; type <= ctDualVerticals; ++type)
+        if (m_boxes[type] == box)
+            make(type);
 }
 
 void ControllerPanelWidgets::create(int panelType)
@@ -147,6 +160,8 @@ void ControllerPanelWidgets::create(int panelType)
 
 void ControllerPanelWidgets::paint(int panelType)
 {
+    if (!m_made.at(panelType))
+        return;
     const TPanelLooks &looks = m_panels.looks(panelType);
     const auto &buttons = m_buttons[panelType];
     for (std::size_t index = 0; index < buttons.size(); ++index) {
@@ -163,13 +178,15 @@ void ControllerPanelWidgets::paintAll()
         paint(type);
 }
 
-PanelButton *ControllerPanelWidgets::button(int panelType, int index) const
+PanelButton *ControllerPanelWidgets::button(int panelType, int index)
 {
+    make(panelType);
     const auto &buttons = m_buttons.at(panelType);
     return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[index] : nullptr;
 }
 
-Lamp *ControllerPanelWidgets::txLamp(int panelType) const
+Lamp *ControllerPanelWidgets::txLamp(int panelType)
 {
+    make(panelType);
     return m_txLamps.at(panelType);
 }

@@ -53,6 +53,7 @@ void TfmMain::applyDisplay(const TDisplayRefresh &refresh)
     for (const TPanelPlace &place : refresh.Placed) {
         QGroupBox *placed = panel(place.Panel);
         placed->move(place.Column == colRight ? FourSquareLeft : LoopPanelLeft, AntGroupTop);
+        m_panelWidgets->aboutToShow(placed);
         placed->show();
     }
     for (const auto &[captioned, caption] : refresh.PanelCaptions)
