@@ -93,6 +93,16 @@ row() {
         'BEGIN { printf "%-30s %9.1f %9.1f %6.2f %5s\n", label, m / s, p / s, p / m, goal }'
 }
 
+# The median of the ratios of each start of the program to the minimal start just before it:
+# a pair runs under much the same load, so this swings less than the ratio of the medians.
+paired_row() {
+    local width=$1 ratio
+    ratio=$(awk -v width="$width" '$2 == width && $1 == "startup_minimal" { m = $3 }
+        $2 == width && $1 == "startup_tenmarra" { print $3 / m }' "$scratch/figures" |
+        sort -g | median)
+    printf "%-30s %9s %9s %6.2f %5s\n" "first paint, paired (ratio)" "" "" "$ratio" 1.2
+}
+
 echo "$runs runs each, offscreen, Release build," \
     "$(nproc) processors, load $(cut -d' ' -f1 /proc/loadavg)"
 for width in "${widths[@]}"; do
@@ -101,6 +111,7 @@ for width in "${widths[@]}"; do
         "width $width ($((1024 * percent[$width] / 100)) x $((540 * percent[$width] / 100)))" \
         minimal tenmarra ratio goal
     row "first paint, median (ms)" "$width" 3 median 1 1.2
+    paired_row "$width"
     row "first paint, fastest (ms)" "$width" 3 fastest 1 ""
     row "processor time, median (ms)" "$width" 4 median 1 ""
     row "peak memory, median (MiB)" "$width" 5 median 1024 1.3
