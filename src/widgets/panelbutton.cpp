@@ -12,9 +12,6 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
     setText(caption);
     setFocusPolicy(Qt::NoFocus);
     watchParent();
-    // Pressed and released change the shading, so both repaint.
-    connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
-    connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
 }
 
 // The caption, font, size and state repaint through the widget's own update.

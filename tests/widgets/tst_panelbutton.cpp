@@ -88,6 +88,7 @@ private slots:
     void lookChangeRepaintsTheButtonAlone();
     void lookChangedBackWithinAFrameRepaintsNothing();
     void firstPaintRendersTheParentOnceAndLooksAsLaterPaints();
+    void pressAndReleaseRepaintTheShading();
 };
 
 void TestPanelButton::cornersShowTheParent_data()
@@ -202,6 +203,27 @@ void TestPanelButton::firstPaintRendersTheParentOnceAndLooksAsLaterPaints()
     const QImage first = parent->grab().toImage();
     QCOMPARE(counter.paints.value(parent.get()), 1);
     QVERIFY(LargestChannelDifference(parent->grab().toImage(), first) <= 1);
+}
+
+// A pressed button is shaded darker while the finger is down.
+void TestPanelButton::pressAndReleaseRepaintTheShading()
+{
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    PanelButton *button = placedButton(parent.get());
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QTest::qWait(100);
+    const QColor released = button->grab().toImage().pixelColor(button->rect().center());
+    PaintCounter counter;
+    button->installEventFilter(&counter);
+
+    QTest::mousePress(button, Qt::LeftButton);
+    QTRY_COMPARE(counter.paints.value(button), 1);
+    QVERIFY(button->grab().toImage().pixelColor(button->rect().center()).value()
+        < released.value());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QTRY_COMPARE(counter.paints.value(button), 3); // the grab above painted once
+    QCOMPARE(button->grab().toImage().pixelColor(button->rect().center()), released);
 }
 
 QTEST_MAIN(TestPanelButton)
