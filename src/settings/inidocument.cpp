@@ -1,5 +1,7 @@
 #include "settings/inidocument.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(QChar character)
@@ -54,14 +56,36 @@ std::optional<KeyLine> keyLine(const QString &line)
         skipBlanks(line, equals + 1) };
 }
 
+// Sections and keys match without regard to case. Nearly every name is ASCII, which folds
+// without Unicode's tables; any other name takes the full folding.
+void appendFolded(QString &id, const QString &name)
+{
+    const bool ascii
+        = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        id += name.toCaseFolded();
+        return;
+    }
+    for (const QChar c : name)
+        id += c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+}
+
 QString sectionId(const QString &section)
 {
-    return section.toCaseFolded();
+    QString id;
+    id.reserve(section.size());
+    appendFolded(id, section);
+    return id;
 }
 
 QString keyId(const QString &section, const QString &key)
 {
-    return sectionId(section) + QLatin1Char('\n') + key.toCaseFolded();
+    QString id;
+    id.reserve(section.size() + 1 + key.size());
+    appendFolded(id, section);
+    id += QLatin1Char('\n');
+    appendFolded(id, key);
+    return id;
 }
 
 } // namespace

@@ -102,9 +102,10 @@ void TestIniFile::writesKeyEqualsValueWithoutLineBreaks()
 void TestIniFile::sectionsAndKeysIgnoreCase()
 {
     SettingsFixture fixture;
-    fixture.write("[main]\nappwidth=1024\n");
+    fixture.write("[main]\nappwidth=1024\n[\xC3\x96lfeld]\n\xC3\x84ntenne=5\n");
     IniFile ini(fixture.path());
     QCOMPARE(ini.ReadInteger("Main", "AppWidth", 600), 1024);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("\u00F6LFELD"), QStringLiteral("\u00E4NTENNE"), 0), 5);
 }
 
 // An installed program's folder may be closed to the operator while the settings file is
