@@ -219,8 +219,8 @@ void TestPanelButton::pressAndReleaseRepaintTheShading()
 
     QTest::mousePress(button, Qt::LeftButton);
     QTRY_COMPARE(counter.paints.value(button), 1);
-    QVERIFY(button->grab().toImage().pixelColor(button->rect().center()).value()
-        < released.value());
+    QVERIFY(
+        button->grab().toImage().pixelColor(button->rect().center()).value() < released.value());
     QTest::mouseRelease(button, Qt::LeftButton);
     QTRY_COMPARE(counter.paints.value(button), 3); // the grab above painted once
     QCOMPARE(button->grab().toImage().pixelColor(button->rect().center()), released);
