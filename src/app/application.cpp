@@ -37,6 +37,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 template <typename Window, typename... Parts>
 std::unique_ptr<Window> Application::create(Parts &&...parts)
 {
@@ -179,8 +183,13 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Fontconfig reads its configuration and the system's font caches on first use, which
+    // takes about as long as making the application: another core does it meanwhile, and the
+    // main window, the first to need a font, is made once it is done.
+    std::thread fontSetup([] { FcInit(); });
     QApplication qtApp(argc, argv);
     QApplication::setStyle(new GroupFrameStyle);
+    fontSetup.join();
     Application app(QString(), [&hooks](TfmMain &mainWindow) {
         if (hooks.beforeShow)
             hooks.beforeShow(mainWindow);
