@@ -49,7 +49,8 @@ std::unique_ptr<Window> Application::create(Parts &&...parts)
     return window;
 }
 
-Application::Application(const QString &settingsPath, const MainWindowReady &mainWindowReady)
+Application::Application(const QString &settingsPath, const MainWindowReady &mainWindowReady,
+    const SettingsRead &settingsRead)
     : m_station(std::make_unique<Station>())
     , m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
@@ -65,6 +66,8 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
     const IniFile settings(station.IniFileName);
     LoadStartupSettings(station, settings);
     m_link->OpenSavedPort(LoadLinkChoice(settings));
+    if (settingsRead)
+        settingsRead();
 
     // The main window and its core come first, so that the main window can show the station
     // while the other windows are being made.
@@ -184,13 +187,12 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Fontconfig reads its configuration and the system's font caches on first use, which
-    // takes about as long as making the application: another core does it meanwhile, and the
-    // main window, the first to need a font, is made once it is done.
-    std::thread fontSetup([] { FcInit(); });
+    // takes longer than making the application: another core does it meanwhile, while this one
+    // also reads the settings, and the main window, the first to need a font, waits for it.
+    std::jthread fontSetup([] { FcInit(); });
     QApplication qtApp(argc, argv);
     QApplication::setStyle(new GroupFrameStyle);
-    fontSetup.join();
-    Application app(QString(), [&hooks](TfmMain &mainWindow) {
+    const auto mainWindowReady = [&hooks](TfmMain &mainWindow) {
         if (hooks.beforeShow)
             hooks.beforeShow(mainWindow);
         mainWindow.show();
@@ -203,6 +205,7 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
         mainWindow.repaint();
         if (hooks.afterShow)
             hooks.afterShow();
-    });
+    };
+    Application app(QString(), mainWindowReady, [&fontSetup] { fontSetup.join(); });
     return qtApp.exec();
 }
