@@ -43,6 +43,10 @@ TfmMain::TfmMain(Station &station, ControllerPanels &panels, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Tenmarra Control Center v5.07"));
     setColours(this, ColorWindow, ColorCream);
+    // Set before the controls exist, so they are made in it rather than told of it one by one.
+    QFont windowFont = font();
+    windowFont.setPointSizeF(9.0 * m_station.ScalePercent / 100.0);
+    setFont(windowFont);
     createControls();
     layOut();
     createControllerPanels();
@@ -65,10 +69,13 @@ PanelButton *TfmMain::createButton(QWidget *parent, const QString &caption, int 
     return button;
 }
 
+// The caption is measured once, in the group's own font.
 QGroupBox *TfmMain::createGroup(const QString &caption)
 {
-    auto *group = new QGroupBox(caption, this);
+    auto *group = new QGroupBox(this);
     setColours(group, ColorWindow, ColorCream);
+    StyleGroupBox(group, m_station.AppWidth);
+    group->setTitle(caption);
     return group;
 }
 
@@ -161,9 +168,6 @@ void TfmMain::layOut()
 {
     setFixedSize(
         scaled(DesignWidth, m_station.ScalePercent), scaled(DesignHeight, m_station.ScalePercent));
-    QFont windowFont = font();
-    windowFont.setPointSizeF(9.0 * m_station.ScalePercent / 100.0);
-    setFont(windowFont);
 
     place(TopPanel, 0, 0, DesignWidth, 165);
     place(ledComm, 6, 8, 14, 150);
@@ -231,9 +235,6 @@ void TfmMain::resetLooks()
     style(btnPresets, GradientGrey);
     style(btnSwitchAddr, GradientBlue);
     style(btnRelayAddr, GradientGrey);
-    for (QGroupBox *group : { gbAntennas, gbAntennas2, SalPanel, FourSquarePanel, TQ2Panel,
-             TQ3Panel, DVPanel, VGFourSquarePanel, VGTQ2Panel, RxPanel, PresetPanel })
-        StyleGroupBox(group, m_station.AppWidth);
     ledComm->setColor(ColorRed);
 }
 
