@@ -116,7 +116,7 @@ ControllerPanelWidgets::ControllerPanelWidgets(
     m_panels.setLooksChanged([this](int type) { paint(type); });
 }
 
-void ControllerPanelWidgets::make(int panelType)
+void ControllerPanelWidgets::ensureMade(int panelType)
 {
     if (m_made.at(panelType))
         return;
@@ -129,7 +129,7 @@ void ControllerPanelWidgets::aboutToShow(const QGroupBox *box)
 {
     for (int type = ctVadaruVuva; type <= ctDualVerticals; ++type)
         if (m_boxes[type] == box)
-            make(type);
+            ensureMade(type);
 }
 
 void ControllerPanelWidgets::create(int panelType)
@@ -180,13 +180,13 @@ void ControllerPanelWidgets::paintAll()
 
 PanelButton *ControllerPanelWidgets::button(int panelType, int index)
 {
-    make(panelType);
+    ensureMade(panelType);
     const auto &buttons = m_buttons.at(panelType);
     return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[index] : nullptr;
 }
 
 Lamp *ControllerPanelWidgets::txLamp(int panelType)
 {
-    make(panelType);
+    ensureMade(panelType);
     return m_txLamps.at(panelType);
 }

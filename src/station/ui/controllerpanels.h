@@ -38,7 +38,8 @@ public:
 
 private:
     void create(int panelType);
-    void make(int panelType);
+    // Creates the panel's controls and paints them, the first time only.
+    void ensureMade(int panelType);
 
     ControllerPanels &m_panels;
     Boxes m_boxes;
