@@ -50,7 +50,7 @@ std::unique_ptr<Window> Application::create(Parts &&...parts)
 }
 
 Application::Application(const QString &settingsPath, const MainWindowReady &mainWindowReady,
-    const SettingsRead &settingsRead)
+    const FontsNeeded &fontsNeeded)
     : m_station(std::make_unique<Station>())
     , m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
@@ -66,12 +66,10 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
     const IniFile settings(station.IniFileName);
     LoadStartupSettings(station, settings);
     m_link->OpenSavedPort(LoadLinkChoice(settings));
-    if (settingsRead)
-        settingsRead();
 
     // The main window and its core come first, so that the main window can show the station
     // while the other windows are being made.
-    m_fmMain = create<TfmMain>(station, *m_panels);
+    m_fmMain = create<TfmMain>(station, *m_panels, fontsNeeded);
     const WindowPosition position = LoadWindowPosition(settings);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.
     m_fmMain->move(position.left, position.top);
@@ -188,7 +186,7 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Fontconfig reads its configuration and the system's font caches on first use, which
     // takes longer than making the application: another core does it meanwhile, while this one
-    // also reads the settings, and the main window, the first to need a font, waits for it.
+    // also reads the settings and makes the main window's controls. The first caption waits.
     std::jthread fontSetup([] { FcInit(); });
     QApplication qtApp(argc, argv);
     QApplication::setStyle(new GroupFrameStyle);

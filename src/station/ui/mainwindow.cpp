@@ -36,7 +36,8 @@ void setColours(QWidget *widget, uint32_t background, uint32_t text)
 
 } // namespace
 
-TfmMain::TfmMain(Station &station, ControllerPanels &panels, QWidget *parent)
+TfmMain::TfmMain(
+    Station &station, ControllerPanels &panels, const FontsNeeded &fontsNeeded, QWidget *parent)
     : QWidget(parent)
     , m_station(station)
     , m_panels(panels)
@@ -51,6 +52,10 @@ TfmMain::TfmMain(Station &station, ControllerPanels &panels, QWidget *parent)
     layOut();
     createControllerPanels();
     resetLooks();
+    // A group's caption is the first text measured.
+    if (fontsNeeded)
+        fontsNeeded();
+    captionGroups();
     m_view = createView();
 }
 
@@ -69,14 +74,32 @@ PanelButton *TfmMain::createButton(QWidget *parent, const QString &caption, int 
     return button;
 }
 
-// The caption is measured once, in the group's own font.
-QGroupBox *TfmMain::createGroup(const QString &caption)
+QGroupBox *TfmMain::createGroup()
 {
     auto *group = new QGroupBox(this);
     setColours(group, ColorWindow, ColorCream);
     StyleGroupBox(group, m_station.AppWidth);
-    group->setTitle(caption);
     return group;
+}
+
+// Each caption is measured once, in its group's own font.
+void TfmMain::captionGroups()
+{
+    const std::pair<QGroupBox *, QString> captions[] {
+        { gbAntennas, QStringLiteral("Main Antennas") },
+        { gbAntennas2, QStringLiteral("Main Antennas") },
+        { TQ2Panel, QStringLiteral("Kelvane II") },
+        { TQ3Panel, QStringLiteral("Kelvane") },
+        { FourSquarePanel, QStringLiteral("Four Square") },
+        { SalPanel, QStringLiteral("Vadaru Vuva Loop") },
+        { RxPanel, QStringLiteral("RX Antennas") },
+        { VGFourSquarePanel, QStringLiteral("Four Square") },
+        { VGTQ2Panel, QStringLiteral("Orrisel-Stack-2") },
+        { DVPanel, QStringLiteral("Dual Verticals") },
+        { PresetPanel, QStringLiteral("JW-16 Presets") },
+    };
+    for (const auto &[group, caption] : captions)
+        group->setTitle(caption);
 }
 
 void TfmMain::createTopStrip()
@@ -99,8 +122,8 @@ void TfmMain::createTopStrip()
 
 void TfmMain::createAntennaGroups()
 {
-    gbAntennas = createGroup(QStringLiteral("Main Antennas"));
-    gbAntennas2 = createGroup(QStringLiteral("Main Antennas"));
+    gbAntennas = createGroup();
+    gbAntennas2 = createGroup();
     const std::array<QGroupBox *, 3> groups { nullptr, gbAntennas, gbAntennas2 };
     for (int group = 1; group <= 2; ++group) {
         for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
@@ -113,15 +136,15 @@ void TfmMain::createAntennaGroups()
 
 void TfmMain::createSidePanels()
 {
-    TQ2Panel = createGroup(QStringLiteral("Kelvane II"));
-    TQ3Panel = createGroup(QStringLiteral("Kelvane"));
-    FourSquarePanel = createGroup(QStringLiteral("Four Square"));
-    SalPanel = createGroup(QStringLiteral("Vadaru Vuva Loop"));
-    RxPanel = createGroup(QStringLiteral("RX Antennas"));
-    VGFourSquarePanel = createGroup(QStringLiteral("Four Square"));
-    VGTQ2Panel = createGroup(QStringLiteral("Orrisel-Stack-2"));
-    DVPanel = createGroup(QStringLiteral("Dual Verticals"));
-    PresetPanel = createGroup(QStringLiteral("JW-16 Presets"));
+    TQ2Panel = createGroup();
+    TQ3Panel = createGroup();
+    FourSquarePanel = createGroup();
+    SalPanel = createGroup();
+    RxPanel = createGroup();
+    VGFourSquarePanel = createGroup();
+    VGTQ2Panel = createGroup();
+    DVPanel = createGroup();
+    PresetPanel = createGroup();
     for (int item = 1; item <= AntennaCount; ++item) {
         RxButtons[item] = createButton(RxPanel, QStringLiteral("Rx Ant %1").arg(item), item);
         PresetButtons[item]

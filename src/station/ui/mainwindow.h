@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct Station;
@@ -27,9 +28,14 @@ class TfmMain : public QWidget
 {
     Q_OBJECT
 public:
+    // Runs once the controls are made, before the first text is measured: the fonts may still
+    // be loading until then.
+    using FontsNeeded = std::function<void()>;
+
     // The station has had its start-up load (LoadStartupSettings): the window is laid out at
     // its scale and the controller panels' buttons are made.
-    TfmMain(Station &station, ControllerPanels &panels, QWidget *parent = nullptr);
+    TfmMain(Station &station, ControllerPanels &panels, const FontsNeeded &fontsNeeded = {},
+        QWidget *parent = nullptr);
     ~TfmMain() override;
 
     // What the station core asks of this window.
@@ -100,7 +106,8 @@ private:
     void createAntennaGroups();
     void createSidePanels();
     void createBottomRow();
-    QGroupBox *createGroup(const QString &caption);
+    QGroupBox *createGroup();
+    void captionGroups();
     PanelButton *createButton(QWidget *parent, const QString &caption, int tag);
     void layOut();
     void place(QWidget *widget, int left, int top, int width, int height) const;
