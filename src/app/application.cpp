@@ -34,6 +34,7 @@
 #include "station/ui/notifierwindow.h"
 #include "station/ui/presentwindow.h"
 #include "widgets/groupframestyle.h"
+#include "widgets/panelbutton.h"
 
 #include <QApplication>
 
@@ -193,6 +194,7 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
     const auto mainWindowReady = [&hooks](TfmMain &mainWindow) {
         if (hooks.beforeShow)
             hooks.beforeShow(mainWindow);
+        PanelButton::drawFirstLooksAhead(mainWindow);
         mainWindow.show();
         // The operator sees the station now, not once every window is made. Only the window
         // system's events run here: the port's data and the operator's input wait for the

@@ -5,6 +5,85 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QFont CaptionFont(const TPaintedLook &look)
+{
+    QFont caption = look.font;
+    caption.setPixelSize(qMax(1, look.captionPixels));
+    caption.setBold(look.captionBold);
+    return caption;
+}
+
+void PaintLook(QPainter &painter, const TPaintedLook &look)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor edge = ToQColor(look.gradient.Color2);
+    const QColor middle = ToQColor(look.gradient.Color1);
+    QLinearGradient shade(0, 0, 0, look.size.height());
+    shade.setColorAt(0.0, look.down ? edge.darker(115) : edge);
+    shade.setColorAt(0.35, look.down ? middle.darker(115) : middle);
+    shade.setColorAt(1.0, look.down ? edge.darker(115) : edge);
+
+    const qreal inset = look.borderWidth / 2.0;
+    const QRectF frame = QRectF(QPointF(), look.size).adjusted(inset, inset, -inset, -inset);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, look.radius, look.radius);
+    painter.fillPath(outline, shade);
+    if (look.borderWidth > 0) {
+        painter.setPen(QPen(edge.darker(160), look.borderWidth));
+        painter.drawPath(outline);
+    }
+
+    if (!look.caption.isEmpty()) {
+        painter.setFont(CaptionFont(look));
+        painter.setPen(look.enabled ? look.textColor : QColor(Qt::darkGray));
+        painter.drawText(
+            QRect(QPoint(), look.size), Qt::AlignCenter | Qt::TextWordWrap, look.caption);
+    }
+}
+
+QImage DrawOnClearSheet(const TPaintedLook &look)
+{
+    QImage sheet(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(look.ratio);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    PaintLook(painter, look);
+    return sheet;
+}
+
+// Over the parent's pixels, as the window draws the first look, so both come out the same; over
+// a parent that does not fill its background, on a clear sheet that is laid over whatever is
+// there.
+QPixmap DrawLook(const TPaintedLook &look, const QPixmap &behind)
+{
+    QPixmap drawing = behind;
+    if (drawing.isNull()) {
+        drawing = QPixmap(look.size * look.ratio);
+        drawing.setDevicePixelRatio(look.ratio);
+        drawing.fill(Qt::transparent);
+    }
+    QPainter painter(&drawing);
+    PaintLook(painter, look);
+    return drawing;
+}
+
+bool ParentFills(const QWidget &button)
+{
+    const QWidget *parent = button.parentWidget();
+    return parent && parent->autoFillBackground();
+}
+
+} // namespace
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
@@ -85,23 +164,28 @@ QSize PanelButton::sizeHint() const
 // so one that cycles through them as devices report draws none of them again.
 //
 // Until a button is opaque, the window paints its parent under it first, as in the first frame
-// of every window. Over a parent that fills its background, that first look is drawn straight
-// over those pixels, and the parent is rendered for the button only when it paints alone.
+// of every window. Over a parent that fills its background, that first look is laid straight
+// over those pixels, drawn ahead if it still is the button's look, and the parent is rendered
+// for the button only when it paints alone.
 void PanelButton::paintEvent(QPaintEvent *event)
 {
     const bool parentPaintedUnder = !testAttribute(Qt::WA_OpaquePaintEvent);
-    const QWidget *parent = parentWidget();
-    const bool parentFills = parent && parent->autoFillBackground();
+    const bool parentFills = ParentFills(*this);
     setAttribute(Qt::WA_OpaquePaintEvent, parentFills);
+    const FirstLook drawnAhead = std::exchange(m_drawnAhead, {});
     QPainter painter(this);
     if (parentPaintedUnder && parentFills) {
-        paintLook(painter);
-        m_shown.painted(*this, *event, currentLook(0));
+        const TPaintedLook look = currentLook(0);
+        if (drawnAhead.picture.valid() && drawnAhead.look == look)
+            painter.drawImage(0, 0, drawnAhead.picture.get());
+        else
+            PaintLook(painter, look);
+        m_shown.painted(*this, *event, look);
         return;
     }
     const QPixmap &behind = parentFills ? backdrop() : QPixmap();
     const TPaintedLook look = currentLook(behind.cacheKey());
-    painter.drawPixmap(0, 0, m_drawn.picture(look, [&] { return drawLook(look.ratio, behind); }));
+    painter.drawPixmap(0, 0, m_drawn.picture(look, [&] { return DrawLook(look, behind); }));
     m_shown.painted(*this, *event, look);
 }
 
@@ -168,48 +252,29 @@ TPaintedLook PanelButton::currentLook(qint64 backdropKey) const
         m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text(), backdropKey };
 }
 
-// Over the parent's pixels, as the window draws the first look, so both come out the same; over
-// a parent that does not fill its background, on a clear sheet that is laid over whatever is
-// there.
-QPixmap PanelButton::drawLook(qreal ratio, const QPixmap &behind) const
+// The looks are shared out in turn among a few threads, so that each starts on the buttons
+// the window paints first. Each thread loads the caption's glyphs for itself.
+void PanelButton::drawFirstLooksAhead(const QWidget &window)
 {
-    QPixmap drawing = behind;
-    if (drawing.isNull()) {
-        drawing = QPixmap(size() * ratio);
-        drawing.setDevicePixelRatio(ratio);
-        drawing.fill(Qt::transparent);
+    const int threads = std::min(QThread::idealThreadCount() - 1, MostDrawingThreads);
+    if (threads < 1)
+        return;
+    using Drawing = std::pair<TPaintedLook, std::promise<QImage>>;
+    std::vector<std::vector<Drawing>> shares(threads);
+    std::size_t next = 0;
+    for (PanelButton *button : window.findChildren<PanelButton *>()) {
+        if (!button->isVisibleTo(&window) || !ParentFills(*button))
+            continue;
+        TPaintedLook look = button->currentLook(0);
+        std::promise<QImage> picture;
+        button->m_drawnAhead = { look, picture.get_future().share() };
+        shares[next++ % shares.size()].emplace_back(std::move(look), std::move(picture));
     }
-    QPainter painter(&drawing);
-    paintLook(painter);
-    return drawing;
-}
-
-void PanelButton::paintLook(QPainter &painter) const
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor edge = ToQColor(m_gradient.Color2);
-    const QColor middle = ToQColor(m_gradient.Color1);
-    QLinearGradient shade(0, 0, 0, height());
-    shade.setColorAt(0.0, isDown() ? edge.darker(115) : edge);
-    shade.setColorAt(0.35, isDown() ? middle.darker(115) : middle);
-    shade.setColorAt(1.0, isDown() ? edge.darker(115) : edge);
-
-    const qreal inset = m_borderWidth / 2.0;
-    const QRectF frame = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    QPainterPath outline;
-    outline.addRoundedRect(frame, m_radius, m_radius);
-    painter.fillPath(outline, shade);
-    if (m_borderWidth > 0) {
-        painter.setPen(QPen(edge.darker(160), m_borderWidth));
-        painter.drawPath(outline);
-    }
-
-    if (!text().isEmpty()) {
-        QFont captionFont = font();
-        captionFont.setPixelSize(qMax(1, m_captionPixels));
-        captionFont.setBold(m_captionBold);
-        painter.setFont(captionFont);
-        painter.setPen(isEnabled() ? m_textColor : QColor(Qt::darkGray));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    for (auto &share : shares) {
+        auto drawings = std::make_shared<std::vector<Drawing>>(std::move(share));
+        QThreadPool::globalInstance()->start([drawings] {
+            for (auto &[look, picture] : *drawings)
+                picture.set_value(DrawOnClearSheet(look));
+        });
     }
 }
