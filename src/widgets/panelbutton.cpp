@@ -165,8 +165,9 @@ QSize PanelButton::sizeHint() const
 //
 // Until a button is opaque, the window paints its parent under it first, as in the first frame
 // of every window. Over a parent that fills its background, that first look is laid straight
-// over those pixels, drawn ahead if it still is the button's look, and the parent is rendered
-// for the button only when it paints alone.
+// over those pixels, and the parent is rendered for the button only when it paints alone. The
+// look drawn ahead is taken if it is ready and still the button's; the window never waits for
+// it, as on a busy machine the other threads may lag.
 void PanelButton::paintEvent(QPaintEvent *event)
 {
     const bool parentPaintedUnder = !testAttribute(Qt::WA_OpaquePaintEvent);
@@ -176,7 +177,8 @@ void PanelButton::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (parentPaintedUnder && parentFills) {
         const TPaintedLook look = currentLook(0);
-        if (drawnAhead.picture.valid() && drawnAhead.look == look)
+        if (drawnAhead.picture.valid() && drawnAhead.look == look
+            && drawnAhead.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             painter.drawImage(0, 0, drawnAhead.picture.get());
         else
             PaintLook(painter, look);

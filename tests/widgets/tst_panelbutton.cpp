@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -235,6 +236,7 @@ void TestPanelButton::looksDrawnAheadShowAsTheButtonsOwn()
     const auto drawnHere = groupWithButtons();
     const auto drawnAhead = groupWithButtons();
     PanelButton::drawFirstLooksAhead(*drawnAhead);
+    QThreadPool::globalInstance()->waitForDone();
     const QImage expected = drawnHere->grab().toImage();
     QVERIFY(LargestChannelDifference(drawnAhead->grab().toImage(), expected) <= 2);
 }
@@ -252,6 +254,7 @@ void TestPanelButton::aLookChangedAfterTheDrawingAheadShowsTheChange()
     restyle(*drawnHere);
     const auto drawnAhead = groupWithButtons();
     PanelButton::drawFirstLooksAhead(*drawnAhead);
+    QThreadPool::globalInstance()->waitForDone();
     restyle(*drawnAhead);
     QCOMPARE(drawnAhead->grab().toImage(), drawnHere->grab().toImage());
 }
