@@ -196,13 +196,11 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
             hooks.beforeShow(mainWindow);
         PanelButton::drawFirstLooksAhead(mainWindow);
         mainWindow.show();
-        // The operator sees the station now, not once every window is made. Only the window
-        // system's events run here: the port's data and the operator's input wait for the
-        // event loop, when everything exists. A window the system has already exposed is
-        // painted at once rather than at its next update request.
+        // The operator sees the station now, not once every window is made: the window is
+        // painted as the system exposes it. Only the window system's events run here: the
+        // port's data and the operator's input wait for the event loop, when everything exists.
         QCoreApplication::processEvents(
             QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-        mainWindow.repaint();
         if (hooks.afterShow)
             hooks.afterShow();
     };
