@@ -56,36 +56,46 @@ std::optional<KeyLine> keyLine(const QString &line)
         skipBlanks(line, equals + 1) };
 }
 
-// Sections and keys match without regard to case. Nearly every name is ASCII, which folds
-// without Unicode's tables; any other name takes the full folding.
-void appendFolded(QString &id, const QString &name)
+bool IsAscii(QStringView name)
 {
-    const bool ascii
-        = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+QChar FoldedAscii(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+}
+
+// Sections and keys match without regard to case. Nearly every name is ASCII, which folds
+// without Unicode's tables, straight into its place in the id; any other name takes the full
+// folding, whose length may differ.
+QString FoldedId(std::initializer_list<QStringView> parts)
+{
+    const bool ascii = std::all_of(parts.begin(), parts.end(), IsAscii);
     if (!ascii) {
-        id += name.toCaseFolded();
-        return;
+        QString id;
+        for (const QStringView part : parts)
+            id += part.toString().toCaseFolded();
+        return id;
     }
-    for (const QChar c : name)
-        id += c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString id(size, Qt::Uninitialized);
+    QChar *out = id.data();
+    for (const QStringView part : parts)
+        out = std::transform(part.cbegin(), part.cend(), out, FoldedAscii);
+    return id;
 }
 
 QString sectionId(const QString &section)
 {
-    QString id;
-    id.reserve(section.size());
-    appendFolded(id, section);
-    return id;
+    return FoldedId({ section });
 }
 
 QString keyId(const QString &section, const QString &key)
 {
-    QString id;
-    id.reserve(section.size() + 1 + key.size());
-    appendFolded(id, section);
-    id += QLatin1Char('\n');
-    appendFolded(id, key);
-    return id;
+    return FoldedId({ section, u"\n", key });
 }
 
 } // namespace
