@@ -20,12 +20,11 @@
 #include "link/serialtransport.h"
 #include "link/ui/commwindow.h"
 #include "settings/inifile.h"
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 #include "station/stationsettings.h"
 #include "station/ui/confirmwindow.h"
-#include "station/ui/dialogs.h"
 #include "station/ui/errorwindow.h"
 #include "station/ui/inputwindow.h"
 #include "station/ui/keyboardwindow.h"
@@ -33,6 +32,7 @@
 #include "station/ui/menuwindow.h"
 #include "station/ui/notifierwindow.h"
 #include "station/ui/presentwindow.h"
+#include "station/ui/windowdialogs.h"
 #include "widgets/groupframestyle.h"
 #include "widgets/panelbutton.h"
 
@@ -81,7 +81,7 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
         mainWindowReady(*m_fmMain);
 
     createOtherWindows();
-    m_dialogs = std::make_unique<Dialogs>(
+    m_dialogs = std::make_unique<WindowDialogs>(
         *m_fmKeyboard, *m_fmInput, *m_fmError, *m_fmConfirm, *m_fmNotifier, m_fmMain.get());
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());

@@ -14,7 +14,7 @@
 struct Station;
 class ControllerPanels;
 class DeviceLink;
-class Dialogs;
+class WindowDialogs;
 class IEventPump;
 class IPacketReceiver;
 class LinkSettings;
@@ -115,7 +115,7 @@ private:
     std::unique_ptr<TfmGetDevice> m_fmGetDevice;
     std::unique_ptr<TfmInput> m_fmInput;
     std::unique_ptr<TfmPresent> m_fmPresent;
-    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<WindowDialogs> m_dialogs;
     std::unique_ptr<StationCore> m_core;
 };
 

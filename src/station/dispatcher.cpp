@@ -2,8 +2,8 @@
 
 #include "link/commands.h"
 #include "station/bytes.h"
+#include "station/controllerpanels.h"
 #include "station/dialogs.h"
-#include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 

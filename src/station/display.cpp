@@ -1,6 +1,6 @@
 #include "station/display.h"
 
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/station.h"
 
 #include <bit>

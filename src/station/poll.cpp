@@ -3,7 +3,7 @@
 
 #include "link/commands.h"
 #include "link/packetsender.h"
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 

@@ -3,7 +3,7 @@
 #include "fakemainview.h"
 #include "link/commands.h"
 #include "recordingsender.h"
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/stationcore.h"
 #include "whenshown.h"
 

@@ -1,6 +1,6 @@
 #include "recordingsender.h"
+#include "station/controllerpanels.h"
 #include "station/display.h"
-#include "station/panels.h"
 #include "station/station.h"
 
 #include <QTest>

@@ -20,7 +20,7 @@ class TestOperator : public QObject
     Q_OBJECT
 
 private slots:
-    void roadOfOneRequest();
+    void antennaTapWaitsForTheHR8ThenPollsAgain();
     void antennaTapSends_data();
     void antennaTapSends();
     void autoOnDeviceTargets_data();
@@ -43,7 +43,7 @@ private slots:
     void presetPanel();
 };
 
-void TestOperator::roadOfOneRequest()
+void TestOperator::antennaTapWaitsForTheHR8ThenPollsAgain()
 {
     CoreFixture f;
     f.station.TargetDevices[2] = { dtHR8, 1, 1 };

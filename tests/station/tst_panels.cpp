@@ -1,6 +1,6 @@
 #include "panellooks.h"
 #include "recordingsender.h"
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/station.h"
 
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "fakedialogs.h"
 #include "fakemainview.h"
 #include "recordingsender.h"
+#include "station/controllerpanels.h"
 #include "station/dialogs.h"
-#include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 

@@ -3,7 +3,7 @@
 // A controller panel's looks as one character per button, for compact comparisons:
 // '.' off, 'B' active position, 'Y' option on, 'S' loop direction, '?' any other look.
 
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "station/ui/mainwindow.h"
 
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
-#include "station/ui/controllerpanels.h"
+#include "station/ui/controllerpanelwidgets.h"
 #include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"

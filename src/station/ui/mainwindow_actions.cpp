@@ -1,12 +1,12 @@
 // The main window's buttons and 60 ms timer, wired to the station core, and the core's view
 // of the window: the core decides every look, the window applies it.
 
+#include "station/controllerpanels.h"
 #include "station/display.h"
 #include "station/mainview.h"
-#include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
-#include "station/ui/controllerpanels.h"
+#include "station/ui/controllerpanelwidgets.h"
 #include "station/ui/mainwindow.h"
 #include "station/ui/presentwindow.h"
 #include "widgets/lamp.h"

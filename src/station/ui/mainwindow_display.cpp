@@ -1,9 +1,9 @@
 // The main window's full redraw and its controller panels.
 
+#include "station/controllerpanels.h"
 #include "station/display.h"
-#include "station/panels.h"
 #include "station/station.h"
-#include "station/ui/controllerpanels.h"
+#include "station/ui/controllerpanelwidgets.h"
 #include "station/ui/mainwindow.h"
 #include "widgets/panelbutton.h"
 #include "widgets/styling.h"

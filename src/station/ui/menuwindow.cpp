@@ -5,7 +5,7 @@
 #include "station/dialogs.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
-#include "station/ui/dialogs.h"
+#include "station/ui/windowdialogs.h"
 #include "widgets/colors.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"

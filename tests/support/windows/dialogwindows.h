@@ -4,11 +4,11 @@
 
 #include "station/station.h"
 #include "station/ui/confirmwindow.h"
-#include "station/ui/dialogs.h"
 #include "station/ui/errorwindow.h"
 #include "station/ui/inputwindow.h"
 #include "station/ui/keyboardwindow.h"
 #include "station/ui/notifierwindow.h"
+#include "station/ui/windowdialogs.h"
 
 struct DialogWindows
 {
@@ -23,5 +23,5 @@ struct DialogWindows
     TfmError error;
     TfmConfirm confirm { station.AppWidth, station.ScalePercent };
     TfmNotifier notifier { station.AppWidth, station.ScalePercent };
-    Dialogs dialogs { keyboard, input, error, confirm, notifier, nullptr };
+    WindowDialogs dialogs { keyboard, input, error, confirm, notifier, nullptr };
 };

@@ -7,8 +7,8 @@
 
 #include "link/packetsender.h"
 #include "settings/inifile.h"
+#include "station/controllerpanels.h"
 #include "station/dialogs.h"
-#include "station/panels.h"
 #include "station/station.h"
 #include "station/stationcore.h"
 #include "station/stationsettings.h"

@@ -1,6 +1,6 @@
 // The station core on the real link and a simulated clock: taps, reports and polls as frames.
 
-#include "roadfixture.h"
+#include "coreonlinkfixture.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ QList<QByteArray> WithCommand(const QList<QByteArray> &frames, const char *code)
 
 } // namespace
 
-class TestStationRoad : public QObject
+class TestStationFrames : public QObject
 {
     Q_OBJECT
 
@@ -33,9 +33,9 @@ private slots:
     void reportsOnlyControllersMarkTheirRadio();
 };
 
-void TestStationRoad::antennaTapOnAnHR8()
+void TestStationFrames::antennaTapOnAnHR8()
 {
-    RoadFixture f;
+    CoreOnLinkFixture f;
     ControllerModel hr8(dtHR8, 1, 2);
     RelayDriverModel relays(1);
     f.attach(hr8);
@@ -68,7 +68,7 @@ void TestStationRoad::antennaTapOnAnHR8()
     QCOMPARE(f.station.RelayState[1], 0x8001);
 }
 
-void TestStationRoad::autoTapOnControllers_data()
+void TestStationFrames::autoTapOnControllers_data()
 {
     QTest::addColumn<int>("devType");
     QTest::addColumn<QByteArray>("frame");
@@ -76,11 +76,11 @@ void TestStationRoad::autoTapOnControllers_data()
     QTest::newRow("TQ-28 on switch 2") << int(dtTQ28) << QByteArray("[RF2T53H03]");
 }
 
-void TestStationRoad::autoTapOnControllers()
+void TestStationFrames::autoTapOnControllers()
 {
     QFETCH(int, devType);
     QFETCH(QByteArray, frame);
-    RoadFixture f;
+    CoreOnLinkFixture f;
     ControllerModel controller(devType, 2, 3);
     f.attach(controller);
     f.station.TargetDevices[3] = { devType, 1, 2 };
@@ -100,9 +100,9 @@ void TestStationRoad::autoTapOnControllers()
     QCOMPARE(f.view.look(MainButton::Auto), GradientRed);
 }
 
-void TestStationRoad::switchTargetPolledOnceTheSwitchReports()
+void TestStationFrames::switchTargetPolledOnceTheSwitchReports()
 {
-    RoadFixture f;
+    CoreOnLinkFixture f;
     SwitchModel switch1(1);
     f.attach(switch1);
     f.station.TargetDevices[2] = { dtSwitch, 1, 1 };
@@ -118,9 +118,9 @@ void TestStationRoad::switchTargetPolledOnceTheSwitchReports()
     QCOMPARE(int(f.station.SwitchState[1].Selected[2]), 0x04);
 }
 
-void TestStationRoad::bandReportMovesTheNextCycle()
+void TestStationFrames::bandReportMovesTheNextCycle()
 {
-    RoadFixture f;
+    CoreOnLinkFixture f;
     SwitchModel switch1(1);
     ControllerModel ln8(dtLN8, 1, 1);
     f.attach(switch1);
@@ -139,9 +139,9 @@ void TestStationRoad::bandReportMovesTheNextCycle()
     QVERIFY(f.station.LN8Present[1]);
 }
 
-void TestStationRoad::macroModeBroadcastsEveryCycle()
+void TestStationFrames::macroModeBroadcastsEveryCycle()
 {
-    RoadFixture f;
+    CoreOnLinkFixture f;
     BroadcastCapture capture;
     f.attach(capture);
     f.station.MacroMode = true;
@@ -149,16 +149,16 @@ void TestStationRoad::macroModeBroadcastsEveryCycle()
     f.station.Radios[1].Band = 5;
     f.station.Radios[1].SelMask = 0x02;
     // Slot 0 comes first on the 13th tick, then every 31 ticks.
-    f.loop.runUntil((13 + 9 * 31) * RoadFixture::MainTickMs);
+    f.loop.runUntil((13 + 9 * 31) * CoreOnLinkFixture::MainTickMs);
     QCOMPARE(capture.received.size(), 10);
     for (const DeviceCommand &command : capture.received)
         QCOMPARE(
             command, DeviceCommand({ 0xFA, 0x14, QByteArray::fromHex("0502EE00000000000000") }));
 }
 
-void TestStationRoad::silentSwitchIsNoLongerPolled()
+void TestStationFrames::silentSwitchIsNoLongerPolled()
 {
-    RoadFixture f;
+    CoreOnLinkFixture f;
     SwitchModel switch1(1);
     f.station.TargetDevices[1] = { dtSwitch, 1, 1 };
     f.deliverSoon(switch1.report()); // once, then silent
@@ -173,9 +173,9 @@ void TestStationRoad::silentSwitchIsNoLongerPolled()
     QVERIFY(WithCommand(f.framesSince(gone), "11").isEmpty());
 }
 
-void TestStationRoad::reportsOnlyControllersMarkTheirRadio()
+void TestStationFrames::reportsOnlyControllersMarkTheirRadio()
 {
-    RoadFixture f;
+    CoreOnLinkFixture f;
     ControllerModel kv8(dtKV8, 4, 2);
     f.deliverSoon(GFZ8Report(3, false, 2));
     f.deliverSoon(kv8.bandReport(12));
@@ -185,5 +185,5 @@ void TestStationRoad::reportsOnlyControllersMarkTheirRadio()
     QCOMPARE(f.station.Radios[2].RadioBand, 12);
 }
 
-QTEST_GUILESS_MAIN(TestStationRoad)
-#include "tst_stationroad.moc"
+QTEST_GUILESS_MAIN(TestStationFrames)
+#include "tst_station_frames.moc"

@@ -7,16 +7,16 @@
 #include "fakedialogs.h"
 #include "fakemainview.h"
 #include "linkfixture.h"
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/stationcore.h"
 #include "stationdevices.h"
 
-struct RoadFixture : LinkFixture
+struct CoreOnLinkFixture : LinkFixture
 {
     static constexpr qint64 MainTickMs = 60;
     static constexpr qint64 AnswerDelayMs = 15;
 
-    RoadFixture();
+    CoreOnLinkFixture();
     // The device answers every command frame the program writes.
     void attach(DeviceModel &model);
     // A frame from a device, a moment from now.

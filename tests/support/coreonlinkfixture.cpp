@@ -1,6 +1,6 @@
-#include "roadfixture.h"
+#include "coreonlinkfixture.h"
 
-RoadFixture::RoadFixture()
+CoreOnLinkFixture::CoreOnLinkFixture()
 {
     core.attach(dialogs);
     station.RadioSet.fill(true);
@@ -13,7 +13,7 @@ RoadFixture::RoadFixture()
     startWithOpenPort();
 }
 
-void RoadFixture::attach(DeviceModel &model)
+void CoreOnLinkFixture::attach(DeviceModel &model)
 {
     transport.addCommandHandler([this, &model](const DeviceCommand &command) {
         for (const QByteArray &frame : model.answer(command))
@@ -21,12 +21,12 @@ void RoadFixture::attach(DeviceModel &model)
     });
 }
 
-void RoadFixture::deliverSoon(const QByteArray &frame)
+void CoreOnLinkFixture::deliverSoon(const QByteArray &frame)
 {
     loop.after(AnswerDelayMs, [this, frame] { transport.deliver(frame); });
 }
 
-QList<QByteArray> RoadFixture::framesSince(qint64 time) const
+QList<QByteArray> CoreOnLinkFixture::framesSince(qint64 time) const
 {
     QList<QByteArray> frames;
     for (const FakeTransport::Write &write : commandWrites())

@@ -1,4 +1,4 @@
-#include "station/ui/dialogs.h"
+#include "station/ui/windowdialogs.h"
 
 #include "station/ui/confirmwindow.h"
 #include "station/ui/errorwindow.h"
@@ -40,8 +40,8 @@ void CentreOnShow(QWidget *window, const QWidget *mainWindow)
     window->installEventFilter(new CentreOnShowFilter(window, mainWindow));
 }
 
-Dialogs::Dialogs(TfmKeyboard &keyboard, TfmInput &input, TfmError &error, TfmConfirm &confirm,
-    TfmNotifier &notifier, const QWidget *mainWindow)
+WindowDialogs::WindowDialogs(TfmKeyboard &keyboard, TfmInput &input, TfmError &error,
+    TfmConfirm &confirm, TfmNotifier &notifier, const QWidget *mainWindow)
     : m_keyboard(keyboard)
     , m_error(error)
     , m_confirm(confirm)
@@ -53,22 +53,22 @@ Dialogs::Dialogs(TfmKeyboard &keyboard, TfmInput &input, TfmError &error, TfmCon
         CentreOnShow(window, mainWindow);
 }
 
-void Dialogs::ShowError(const QString &msg)
+void WindowDialogs::ShowError(const QString &msg)
 {
     m_error.ShowError(msg);
 }
 
-int Dialogs::Ask(const QString &line1, const QString &line2)
+int WindowDialogs::Ask(const QString &line1, const QString &line2)
 {
     return m_confirm.Ask(line1, line2);
 }
 
-void Dialogs::ShowNotice(const QString &msg)
+void WindowDialogs::ShowNotice(const QString &msg)
 {
     m_notifier.ShowNotice(msg);
 }
 
-int Dialogs::AskName(const QString &prompt, const QString &value, QString *entry)
+int WindowDialogs::AskName(const QString &prompt, const QString &value, QString *entry)
 {
     const int result = m_keyboard.AskName(prompt, value);
     if (result == mrOk && entry)

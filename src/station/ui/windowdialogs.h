@@ -14,11 +14,11 @@ class TfmNotifier;
 // Places window centred over mainWindow each time it is shown.
 void CentreOnShow(QWidget *window, const QWidget *mainWindow);
 
-class Dialogs final : public IDialogs
+class WindowDialogs final : public IDialogs
 {
 public:
     // The windows are centred over mainWindow whenever they show.
-    Dialogs(TfmKeyboard &keyboard, TfmInput &input, TfmError &error, TfmConfirm &confirm,
+    WindowDialogs(TfmKeyboard &keyboard, TfmInput &input, TfmError &error, TfmConfirm &confirm,
         TfmNotifier &notifier, const QWidget *mainWindow);
 
     void ShowError(const QString &msg) override;

@@ -1,4 +1,4 @@
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 
 #include "link/commands.h"
 #include "station/station.h"

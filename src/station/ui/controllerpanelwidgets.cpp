@@ -1,6 +1,6 @@
-#include "station/ui/controllerpanels.h"
+#include "station/ui/controllerpanelwidgets.h"
 
-#include "station/panels.h"
+#include "station/controllerpanels.h"
 #include "station/station.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
@@ -42,7 +42,7 @@ constexpr int RoseY1 = 92;
 constexpr int RoseY2 = 156;
 constexpr int ModeY = 236;
 
-// In the order of each panel's buttons (PanelButtons in station/panels.h).
+// In the order of each panel's buttons (PanelButtons in station/controllerpanels.h).
 std::vector<DesignRect> buttonPlaces(int panelType)
 {
     switch (panelType) {

@@ -1,10 +1,10 @@
 // The controller panels on the real link and a simulated clock: presses as frames, the
 // controllers' answers lighting the panels, silence resetting them.
 
+#include "coreonlinkfixture.h"
 #include "link/commands.h"
 #include "paneldevices.h"
 #include "panellooks.h"
-#include "roadfixture.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ using namespace PanelButtons;
 
 namespace {
 
-struct PanelRoad : RoadFixture
+struct PanelFrames : CoreOnLinkFixture
 {
     // A press at a moment of its own; the panel commands written from then on (the poll goes
     // on meanwhile).
@@ -34,7 +34,7 @@ struct PanelRoad : RoadFixture
 
 } // namespace
 
-class TestPanelsRoad : public QObject
+class TestPanelsFrames : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
     void loopLearnsItsAddressFromItsReport();
 };
 
-void TestPanelsRoad::pressLitByTheReplyItAwaits_data()
+void TestPanelsFrames::pressLitByTheReplyItAwaits_data()
 {
     QTest::addColumn<int>("panel");
     QTest::addColumn<int>("unit");
@@ -75,7 +75,7 @@ void TestPanelsRoad::pressLitByTheReplyItAwaits_data()
         << false << QByteArray("[RCBT40H04]") << "...B";
 }
 
-void TestPanelsRoad::pressLitByTheReplyItAwaits()
+void TestPanelsFrames::pressLitByTheReplyItAwaits()
 {
     QFETCH(int, panel);
     QFETCH(int, unit);
@@ -84,7 +84,7 @@ void TestPanelsRoad::pressLitByTheReplyItAwaits()
     QFETCH(bool, fourByteReports);
     QFETCH(QByteArray, frame);
     QFETCH(QString, looks);
-    PanelRoad f;
+    PanelFrames f;
     StackModel stack(static_cast<uint8_t>(classBase), unit);
     FourSquareModel fourSquare(static_cast<uint8_t>(classBase), unit, fourByteReports);
     f.attach(stack);
@@ -97,9 +97,9 @@ void TestPanelsRoad::pressLitByTheReplyItAwaits()
     QCOMPARE(f.looks(panel), looks);
 }
 
-void TestPanelsRoad::auxFollowsTheReports()
+void TestPanelsFrames::auxFollowsTheReports()
 {
-    PanelRoad f;
+    PanelFrames f;
     StackModel tq3(TQ3Base, 1);
     f.attach(tq3);
     f.panels.SetUnit(ctQZKelvane, 1);
@@ -111,9 +111,9 @@ void TestPanelsRoad::auxFollowsTheReports()
     QCOMPARE(tq3.state(), 0);
 }
 
-void TestPanelsRoad::transmitLampFromTheController()
+void TestPanelsFrames::transmitLampFromTheController()
 {
-    PanelRoad f;
+    PanelFrames f;
     StackModel tq2(TQ2Base, 2);
     f.attach(tq2);
     f.panels.SetUnit(ctQZKelvaneII, 2);
@@ -126,9 +126,9 @@ void TestPanelsRoad::transmitLampFromTheController()
 }
 
 // 300 main ticks after its last report a controller counts as gone and its panel goes dark.
-void TestPanelsRoad::silentControllerResetsItsPanel()
+void TestPanelsFrames::silentControllerResetsItsPanel()
 {
-    PanelRoad f;
+    PanelFrames f;
     DualVerticalsModel dv(1);
     f.attach(dv);
     f.panels.SetUnit(ctDualVerticals, 1);
@@ -137,17 +137,17 @@ void TestPanelsRoad::silentControllerResetsItsPanel()
     const int ticksAtReport = f.mainTicks;
 
     while (f.mainTicks < ticksAtReport + 298)
-        f.loop.runFor(RoadFixture::MainTickMs);
+        f.loop.runFor(CoreOnLinkFixture::MainTickMs);
     QCOMPARE(f.looks(ctDualVerticals), QStringLiteral(".B."));
-    f.loop.runFor(2 * RoadFixture::MainTickMs);
+    f.loop.runFor(2 * CoreOnLinkFixture::MainTickMs);
 
     QCOMPARE(f.looks(ctDualVerticals), QStringLiteral("..."));
     QCOMPARE(f.station.DV.State[1], 0);
 }
 
-void TestPanelsRoad::loopLearnsItsAddressFromItsReport()
+void TestPanelsFrames::loopLearnsItsAddressFromItsReport()
 {
-    PanelRoad f;
+    PanelFrames f;
     LoopModel loopAntenna(0x9A);
     f.attach(loopAntenna);
 
@@ -163,5 +163,5 @@ void TestPanelsRoad::loopLearnsItsAddressFromItsReport()
     QCOMPARE(f.station.LoopAddr, 0x9A);
 }
 
-QTEST_GUILESS_MAIN(TestPanelsRoad)
-#include "tst_panels_road.moc"
+QTEST_GUILESS_MAIN(TestPanelsFrames)
+#include "tst_panels_frames.moc"
