@@ -149,9 +149,9 @@ void Application::createOtherWindows()
         m_fmSwitchConfig.get() });
     m_fmMain->setSetupMenu(m_fmMenu.get());
     // These open over the middle of the main window each time, wherever it has been moved.
-    for (QWidget *window :
-        std::initializer_list<QWidget *> { m_fmPresent.get(), m_fmAntennas.get(), m_fmDevices.get(),
-            m_fmGetDevice.get(), m_fmSwitchConfig.get(), m_fmUniController.get() })
+    for (QWidget *window : std::initializer_list<QWidget *> { m_fmPresent.get(), m_fmAntennas.get(),
+             m_fmDevices.get(), m_fmGetDevice.get(), m_fmSwitchConfig.get(),
+             m_fmUniController.get(), m_fmRadios.get(), m_fmMacros.get(), m_fmRelayConfig.get() })
         CentreOnShow(window, m_fmMain.get());
 }
 

@@ -114,7 +114,8 @@ void TestStartup::fontsAreAwaitedOnlyBeforeTheFirstCaption()
 void TestStartup::dialogsCentreOverTheMainWindow_data()
 {
     QTest::addColumn<QByteArray>("className");
-    for (const char *name : { "TfmPresent", "TfmAntennas", "TfmDevices", "TfmGetDevice" })
+    for (const char *name : { "TfmPresent", "TfmAntennas", "TfmDevices", "TfmGetDevice",
+             "TfmSwitchConfig", "TfmUniController", "TfmRadios", "TfmMacros", "TfmRelayConfig" })
         QTest::newRow(name) << QByteArray(name);
 }
 
@@ -130,13 +131,16 @@ void TestStartup::dialogsCentreOverTheMainWindow()
     }
     QVERIFY(dialog);
     QWidget &main = app.fmMain();
-    main.move(201, 103);
-    dialog->show();
-    const QRect frame = main.frameGeometry();
-    QCOMPARE(dialog->pos(),
-        QPoint(frame.left() + frame.width() / 2 - dialog->width() / 2,
-            frame.top() + frame.height() / 2 - dialog->height() / 2));
-    dialog->hide();
+    // Each time it is shown, wherever the main window stands then.
+    for (const QPoint mainAt : { QPoint(201, 103), QPoint(37, 61) }) {
+        main.move(mainAt);
+        dialog->show();
+        const QRect frame = main.frameGeometry();
+        QCOMPARE(dialog->pos(),
+            QPoint(frame.left() + frame.width() / 2 - dialog->width() / 2,
+                frame.top() + frame.height() / 2 - dialog->height() / 2));
+        dialog->hide();
+    }
 }
 
 void TestStartup::scaleFollowsTheWidth_data()
