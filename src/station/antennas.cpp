@@ -104,8 +104,8 @@ void StationCore::SendAntennaSelect(int r)
         return;
     const TDevice target = m_station.TargetDevices[r];
     // An LN-8 or KV-8 is sent the selection only while it reports for this radio.
-    if ((target.DevType == dtLN8 && !m_station.LN8Present[r])
-        || (target.DevType == dtKV8 && !m_station.KV8Present[r]))
+    if ((target.DevType == dtLN8 && !m_station.LN8.Present[r])
+        || (target.DevType == dtKV8 && !m_station.KV8.Present[r]))
         return;
     if (const auto command = AntennaSelectCommand(target, r, m_station.Radios[r].SelMask))
         m_sender.SendPacket(*command);

@@ -266,7 +266,7 @@ void ControllerPanels::Press(int panelType, int buttonIndex)
     const int tag = buttons[buttonIndex].Tag;
 
     if (panelType == ctVadaruVuva) {
-        m_sender.SendPacket(LoopCommand(static_cast<uint8_t>(m_station.LoopAddr), tag));
+        m_sender.SendPacket(LoopCommand(m_loopAddress, tag));
         return;
     }
     const TUnitPanel &panel = *unitPanel(panelType);
@@ -397,25 +397,25 @@ void ControllerPanels::handleLoopState(const TNetPacket &packet)
     // The loop answers from any address with the bits $98 set; the broadcast address has
     // them too but is never one device's address.
     if ((packet.Source & LoopClassBits) == LoopClassBits && packet.Source != BroadcastAddress)
-        m_station.LoopAddr = packet.Source;
+        m_loopAddress = packet.Source;
     m_station.LoopPresent = true;
     m_station.LoopTimeout = PresenceTicks;
     if (packet.Data.size() < LoopReportLength)
         return;
-    m_station.LoopMode = packet.byte(0);
-    m_station.LoopDir = packet.byte(1);
+    const uint8_t mode = packet.byte(0);
+    const uint8_t direction = packet.byte(1);
     TPanelLooks &looks = m_looks.at(ctVadaruVuva);
-    if (m_station.LoopMode == 1) {
+    if (mode == 1) {
         looks.Buttons[LoopUni].Look = GradientWhiteDeepBlue;
         looks.Buttons[LoopBi].Look = GradientGrey;
-    } else if (m_station.LoopMode == 2) {
+    } else if (mode == 2) {
         looks.Buttons[LoopUni].Look = GradientGrey;
         looks.Buttons[LoopBi].Look = GradientWhiteDeepBlue;
     }
-    if (m_station.LoopDir < 8) {
+    if (direction < 8) {
         clearLooks(ctVadaruVuva);
         // Reported directions count clockwise from north-east.
-        looks.Buttons[(m_station.LoopDir + 1) % 8].Look = GradientYellowSand;
+        looks.Buttons[(direction + 1) % 8].Look = GradientYellowSand;
     }
     changed(ctVadaruVuva);
 }

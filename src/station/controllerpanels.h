@@ -99,4 +99,5 @@ private:
     IPacketSender &m_sender;
     std::array<TPanelLooks, ctDualVerticals + 1> m_looks; // index: panel type
     std::function<void(int)> m_looksChanged;
+    uint8_t m_loopAddress = 0; // learnt from the loop's reports
 };

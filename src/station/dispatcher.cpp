@@ -13,12 +13,6 @@ namespace {
 constexpr uint8_t SkipRadio12 = 0xEE;
 constexpr uint8_t SkipRadio34 = 0xFF;
 
-void MarkPresent(TDevicePresent &present, PerUnit<int32_t> &timeout, int index)
-{
-    present[index] = true;
-    timeout[index] = PresenceTicks;
-}
-
 } // namespace
 
 void StationCore::ProcessPacket(const TNetPacket &packet)
@@ -85,9 +79,9 @@ void StationCore::HandleRadioBand(const TNetPacket &packet)
     if (!IsControlled(r))
         return;
     if (packet.deviceClass() == KV8Base)
-        MarkPresent(m_station.KV8Present, m_station.KV8Timeout, r);
+        m_station.KV8.mark(r);
     else if (packet.deviceClass() == LN8Base)
-        MarkPresent(m_station.LN8Present, m_station.LN8Timeout, r);
+        m_station.LN8.mark(r);
 
     const int band = packet.byte(1);
     if (IsBand(band))
@@ -170,11 +164,11 @@ void StationCore::HandleControllerStatus(const TNetPacket &packet)
     if (!IsRadio(r))
         return;
     if (packet.Cmd == CmdHR8Status) {
-        MarkPresent(m_station.HR8Present, m_station.HR8Timeout, r);
+        m_station.HR8.mark(r);
         m_station.Radios[r].Auto = packet.byte(1) == 1;
         ShowAutoButton();
     } else {
-        MarkPresent(m_station.GFZ8Present, m_station.GFZ8Timeout, r);
+        m_station.GFZ8.mark(r);
     }
     // The controller's antenna of radios 3 and 4 shows as their selection on switch 1.
     if ((r == 3 || r == 4) && m_station.TargetDevices[r].DevType == dtHR8) {
@@ -190,7 +184,7 @@ void StationCore::HandleAutoStatus(const TNetPacket &packet)
     if (packet.Data.size() < TQ28ReportLength || packet.deviceClass() != TQ28Base
         || !IsTableUnit(unit))
         return;
-    MarkPresent(m_station.TQ28Present, m_station.TQ28Timeout, unit);
+    m_station.TQ28.mark(unit);
     for (int k = 1; k <= RadioCount; ++k)
         m_station.Radios[k].Auto = packet.byte(3 * k - 1) == 1;
     ShowAutoButton();
@@ -201,7 +195,7 @@ void StationCore::HandleRelayState(const TNetPacket &packet)
     const int unit = packet.unit();
     if (packet.Data.size() < RelayReportLength || !IsTableUnit(unit))
         return;
-    MarkPresent(m_station.JW16Present, m_station.JW16Timeout, unit);
+    m_station.JW16.mark(unit);
     m_station.RelayTimeout[unit] = PresenceTicks;
     const uint16_t relays = static_cast<uint16_t>(packet.byte(0) << 8 | packet.byte(1));
     if (relays == m_station.RelayState[unit])

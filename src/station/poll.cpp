@@ -13,7 +13,7 @@ constexpr int LastSlotBeforeRestart = 12;
 constexpr int CycleHoldoff = 30;
 constexpr int PresenceSlot = 15;
 
-// Kind A: the expiry runs once, on the tick the counter comes down to 1.
+// The expiry runs once per silence: a counter passes 1 only once on its way down.
 template <typename Expire> void CountDownOnce(int32_t &counter, Expire expire)
 {
     if (counter <= 0)
@@ -23,19 +23,15 @@ template <typename Expire> void CountDownOnce(int32_t &counter, Expire expire)
         expire();
 }
 
-// Kind B: the flag drops on every tick that finds the counter already run out.
-void CountDownPresence(int32_t &counter, bool &present)
+// The flag drops on every tick that finds the counter already run out.
+void CountDownPresence(TPresence &device)
 {
-    if (counter > 0)
-        --counter;
-    else
-        present = false;
-}
-
-void CountDownPresence(PerUnit<int32_t> &counters, TDevicePresent &present)
-{
-    for (int i = 1; i <= RadioCount; ++i)
-        CountDownPresence(counters[i], present[i]);
+    for (int i = 1; i <= RadioCount; ++i) {
+        if (device.Timeout[i] > 0)
+            --device.Timeout[i];
+        else
+            device.Present[i] = false;
+    }
 }
 
 } // namespace
@@ -44,14 +40,14 @@ void StationCore::onMainTick()
 {
     if (!m_station.AppRunning)
         return;
-    ++m_station.PollSlot;
+    ++m_pollSlot;
     if (m_station.PollHoldoff > 0) {
         --m_station.PollHoldoff;
-    } else if (m_station.PollSlot > LastSlotBeforeRestart) {
-        m_station.PollSlot = 0;
+    } else if (m_pollSlot > LastSlotBeforeRestart) {
+        m_pollSlot = 0;
         m_station.PollHoldoff = CycleHoldoff;
     }
-    PollSlotWork(m_station.PollSlot);
+    PollSlotWork(m_pollSlot);
     if (m_station.HoldTicks > 0)
         --m_station.HoldTicks;
     PresenceTimeouts();
@@ -141,14 +137,12 @@ void StationCore::PresenceTimeouts()
             ShowRelayLeds();
         });
     }
-    CountDownPresence(m_station.HR8Timeout, m_station.HR8Present);
-    CountDownPresence(m_station.TQ28Timeout, m_station.TQ28Present);
-    CountDownPresence(m_station.GFZ8Timeout, m_station.GFZ8Present);
-    CountDownPresence(m_station.LN8Timeout, m_station.LN8Present);
-    CountDownPresence(m_station.KV8Timeout, m_station.KV8Present);
+    for (TPresence *device :
+        { &m_station.HR8, &m_station.TQ28, &m_station.GFZ8, &m_station.LN8, &m_station.KV8 })
+        CountDownPresence(*device);
     for (int unit = 1; unit <= RadioCount; ++unit) {
-        CountDownOnce(m_station.JW16Timeout[unit], [&] {
-            m_station.JW16Present[unit] = false;
+        CountDownOnce(m_station.JW16.Timeout[unit], [&] {
+            m_station.JW16.Present[unit] = false;
             m_station.RelayState[unit] = 0;
             if (m_station.CurrentRelay == unit)
                 ShowRelayLeds();

@@ -36,7 +36,7 @@ void StationCore::SelectRadio(int r)
     m_view.SetLook(MainButton::Radio, r, GradientYellowSilver);
     ShowBand(m_station.Radios[r].Band);
     m_station.CurrentSwitch = m_station.targetSwitch(r);
-    if (m_station.AutoTrack) {
+    if (m_autoTrack) {
         m_station.MonitorSwitch = m_station.CurrentSwitch;
         ShowMonitorSwitch();
     }
@@ -138,12 +138,12 @@ void StationCore::SwitchAddrTap()
         m_station.MonitorSwitch = next >= 1 && next <= MonitorAutoTrack ? next : 1;
         ShowMonitorSwitch();
     }
-    m_station.AutoTrack = false;
+    m_autoTrack = false;
     m_ledStrip = LedStrip::Antennas;
     m_view.ShowLedStrip(m_ledStrip);
     m_view.SetLook(MainButton::RelayAddr, 0, GradientGrey);
     if (m_station.MonitorSwitch == MonitorAutoTrack) {
-        m_station.AutoTrack = true;
+        m_autoTrack = true;
         m_view.SetLook(MainButton::SwitchAddr, 0, GradientGreen);
     } else {
         m_view.SetLook(MainButton::SwitchAddr, 0, GradientBlue);

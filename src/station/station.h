@@ -56,6 +56,20 @@ inline constexpr int PresenceTicks = 300;
 inline constexpr int MonitorRxSwitch = 5;
 inline constexpr int MonitorAutoTrack = 6;
 
+// A device class seen per unit or per radio (index 1..4): each report marks its index present
+// for PresenceTicks main ticks.
+struct TPresence
+{
+    TDevicePresent Present {};
+    PerUnit<int32_t> Timeout {};
+
+    void mark(int index)
+    {
+        Present[index] = true;
+        Timeout[index] = PresenceTicks;
+    }
+};
+
 // One controller class behind a panel of the main window: the unit the panel shows, each
 // unit's last reported state, presence and presence count-down in main ticks, and whether the
 // panel shows a reported state.
@@ -85,7 +99,6 @@ struct Station
     int32_t CurrentRadio = 0;
     int32_t CurrentSwitch = 0;
     int32_t MonitorSwitch = 1;
-    bool AutoTrack = false;
     int32_t CurrentRelay = 1;
     bool MultiSelect = false;
     int32_t HoldTicks = 0;
@@ -112,25 +125,17 @@ struct Station
     PerUnit<uint16_t> RelayState {};
     PerUnit<int32_t> RelayTimeout {};
 
-    // Presence flags (index 1..4: unit number, or radio number for HR-8, LN-8, KV-8, GFZ-8).
+    // Presence by unit number, or by radio number for HR-8, LN-8, KV-8 and GFZ-8.
     PerSwitch<bool> SwitchPresent {}; // units 1..7; the presence window shows 1..4
-    TDevicePresent JW16Present {};
-    TDevicePresent HR8Present {};
-    TDevicePresent LN8Present {};
-    TDevicePresent KV8Present {};
-    TDevicePresent GFZ8Present {};
-    TDevicePresent TQ28Present {};
+    PerSwitch<int32_t> SwitchTimeout {}; // main ticks
+    TPresence JW16 {};
+    TPresence HR8 {};
+    TPresence LN8 {};
+    TPresence KV8 {};
+    TPresence GFZ8 {};
+    TPresence TQ28 {};
     bool LoopPresent = false;
-
-    // Presence time-outs in main ticks.
-    PerSwitch<int32_t> SwitchTimeout {};
-    PerUnit<int32_t> JW16Timeout {};
-    PerUnit<int32_t> HR8Timeout {};
-    PerUnit<int32_t> LN8Timeout {};
-    PerUnit<int32_t> KV8Timeout {};
-    PerUnit<int32_t> GFZ8Timeout {};
-    PerUnit<int32_t> TQ28Timeout {};
-    int32_t LoopTimeout = 0;
+    int32_t LoopTimeout = 0; // main ticks
 
     // --- controller panels ---------------------------------------------------------------
     TControllerClass TQ2 {};
@@ -139,12 +144,8 @@ struct Station
     TControllerClass VGTQ2 { .Unit = 0 };
     TControllerClass VGFour { .Unit = 0 };
     TControllerClass DV { .Unit = 0 };
-    int32_t LoopAddr = 0;
-    uint16_t LoopMode = 0;
-    uint16_t LoopDir = 0;
 
-    // --- poll schedule -------------------------------------------------------------------
-    int32_t PollSlot = 0;
+    // --- poll schedule: a selection that changes ends the cycle's idle hold-off ------------------
     int32_t PollHoldoff = 0;
 
     // --- antenna group captions, set by the settings load ------------------------------------

@@ -74,5 +74,5 @@ void StationCore::RedrawSettings()
 void StationCore::RestartPoll()
 {
     m_station.PollHoldoff = 0;
-    m_station.PollSlot = RestartSlot;
+    m_pollSlot = RestartSlot;
 }

@@ -44,6 +44,8 @@ public:
 
     // --- the 60 ms main tick ----------------------------------------------------------------
     void onMainTick();
+    // The slot of the poll cycle that the last tick ran.
+    int pollSlot() const { return m_pollSlot; }
 
     // --- radios, bands, Auto, switch monitor ---------------------------------------------------
     void SelectRadio(int radio);
@@ -125,5 +127,7 @@ private:
     QList<IPacketReceiver *> m_forward;
     LedStrip m_ledStrip = LedStrip::Antennas;
     bool m_presetPanelVisible = false;
+    bool m_autoTrack = false; // the switch monitor follows the current radio's switch
+    int m_pollSlot = 0;
     int m_namesShownFor = 0; // the switch whose antenna names the buttons show
 };

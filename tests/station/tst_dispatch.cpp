@@ -203,8 +203,8 @@ void TestDispatch::radioBand()
     QCOMPARE(f.station.BandTimeout[2], bandTimeout);
     QFETCH(int, holdoff);
     QCOMPARE(f.station.PollHoldoff, holdoff);
-    QCOMPARE(f.station.KV8Present[2], controlled);
-    QCOMPARE(f.station.KV8Timeout[2], controlled ? PresenceTicks : 0);
+    QCOMPARE(f.station.KV8.Present[2], controlled);
+    QCOMPARE(f.station.KV8.Timeout[2], controlled ? PresenceTicks : 0);
     QCOMPARE(f.view.refreshes, macroMode && band != storedBand ? 1 : 0);
     // A repeated band, or a radio not controlled, redraws nothing.
     QCOMPARE(f.view.looks.isEmpty(), !controlled || band == storedBand);
@@ -227,7 +227,7 @@ void TestDispatch::radioBandConflictAndShowBandChange()
     f.station.Radios[1].RadioBand = 5;
     f.station.ShowBandChange = false;
     f.report(0x13, LN8Radio, Bytes("02 05"));
-    QVERIFY(f.station.LN8Present[2]);
+    QVERIFY(f.station.LN8.Present[2]);
     QCOMPARE(f.view.look(MainButton::Radio, 2), GradientRed);
     QCOMPARE(f.view.look(MainButton::Band, 5), GradientRed); // radio 1's band, in conflict
     QCOMPARE(f.station.CurrentRadio, 1);
@@ -352,9 +352,9 @@ void TestDispatch::controllerStatus()
     }
     f.report(cmd, 0x11, data);
     QFETCH(bool, hr8);
-    QCOMPARE(f.station.HR8Present[r], hr8);
+    QCOMPARE(f.station.HR8.Present[r], hr8);
     QFETCH(bool, gfz8);
-    QCOMPARE(f.station.GFZ8Present[r], gfz8);
+    QCOMPARE(f.station.GFZ8.Present[r], gfz8);
     QFETCH(bool, autoOn);
     QCOMPARE(f.station.Radios[r].Auto, autoOn);
     QFETCH(int, switchMask);
@@ -382,7 +382,7 @@ void TestDispatch::autoStatus()
     CoreFixture f;
     f.station.RadioSet[3] = false; // the report sets every radio, controlled or not
     f.report(0xCF, source, data);
-    QCOMPARE(f.station.TQ28Present[2], accepted);
+    QCOMPARE(f.station.TQ28.Present[2], accepted);
     const QList<bool> expected = accepted ? QList<bool> { true, false, true, false }
                                           : QList<bool> { true, true, true, true };
     for (int r = 1; r <= RadioCount; ++r)
@@ -394,23 +394,23 @@ void TestDispatch::relayState()
 {
     CoreFixture f;
     f.report(0xC1, 0x31, Bytes("80 01"));
-    QVERIFY(f.station.JW16Present[1]);
+    QVERIFY(f.station.JW16.Present[1]);
     QCOMPARE(f.station.RelayState[1], uint16_t(0x8001));
     QCOMPARE(f.view.lamp(MainLamp::Relay, 1), ColorYellow);
     QCOMPARE(f.view.lamp(MainLamp::Relay, 2), ColorLampOff);
     QCOMPARE(f.view.lamp(MainLamp::Relay, 16), ColorYellow);
 
     f.view.clear();
-    f.station.JW16Timeout[1] = 5;
+    f.station.JW16.Timeout[1] = 5;
     f.station.RelayTimeout[1] = 5;
     f.report(0xC1, 0x31, Bytes("80 01 FF"));
-    QCOMPARE(f.station.JW16Timeout[1], PresenceTicks);
+    QCOMPARE(f.station.JW16.Timeout[1], PresenceTicks);
     QCOMPARE(f.station.RelayTimeout[1], PresenceTicks);
     QVERIFY(f.view.lamps.isEmpty());
 
     f.report(0xC1, 0x35, Bytes("00 01"));
     f.report(0xC1, 0x32, Bytes("00"));
-    QVERIFY(!f.station.JW16Present[2]);
+    QVERIFY(!f.station.JW16.Present[2]);
     QCOMPARE(f.station.RelayState[2], uint16_t(0));
 }
 
@@ -466,9 +466,9 @@ void TestDispatch::controllerExpiresOnThe301stTick()
     CoreFixture f;
     f.report(0xC6, 0x11, Bytes("02 01 00"));
     f.ticks(300);
-    QVERIFY(f.station.HR8Present[2]);
+    QVERIFY(f.station.HR8.Present[2]);
     f.ticks(1);
-    QVERIFY(!f.station.HR8Present[2]);
+    QVERIFY(!f.station.HR8.Present[2]);
 }
 
 void TestDispatch::deviceReportingEvery17SecondsStaysPresent()
@@ -482,7 +482,7 @@ void TestDispatch::deviceReportingEvery17SecondsStaysPresent()
             f.core.onMainTick();
             QVERIFY(f.station.SwitchPresent[3]);
             QCOMPARE(int(f.station.SwitchState[3].Selected[1]), 1);
-            QVERIFY(f.station.HR8Present[2]);
+            QVERIFY(f.station.HR8.Present[2]);
         }
     }
 }

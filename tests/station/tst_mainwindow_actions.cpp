@@ -95,8 +95,9 @@ void TestMainWindowActions::antennaTapReachesTheController()
     w.click(w.window->AntButtons[1][3]);
     QCOMPARE(
         w.link.sent, QList<DeviceCommand>({ { 0x11, 0x35, QByteArray::fromHex("0204"), 0xC6 } }));
-    QVERIFY(w.station.HR8Present[2]);
-    QCOMPARE(w.station.PollSlot, 50);
+    QVERIFY(w.station.HR8.Present[2]);
+    w.parts->core.onMainTick();
+    QCOMPARE(w.parts->core.pollSlot(), 0); // the tap began a new cycle
 }
 
 void TestMainWindowActions::reportsRedrawLampsAndLooks()

@@ -62,7 +62,7 @@ void TestOperator::antennaTapWaitsForTheHR8ThenPollsAgain()
     QCOMPARE(f.sender.sent, QList<DeviceCommand>({ { 0x11, 0x35, Bytes("02 04"), 0xC6 } }));
     QCOMPARE(int(f.station.Radios[2].SelMask), 4);
     QCOMPARE(int(f.station.Radios[2].SelNum), 3);
-    QVERIFY(f.station.HR8Present[2]);
+    QVERIFY(f.station.HR8.Present[2]);
     QVERIFY(!f.station.Radios[2].Auto);
     QCOMPARE(f.view.look(MainButton::Auto), GradientRed);
     QCOMPARE(refreshesInsideWait, refreshesBefore);
@@ -70,7 +70,7 @@ void TestOperator::antennaTapWaitsForTheHR8ThenPollsAgain()
 
     f.sender.sent.clear();
     f.core.onMainTick();
-    QCOMPARE(f.station.PollSlot, 0);
+    QCOMPARE(f.core.pollSlot(), 0);
     f.ticks(4);
     QVERIFY(f.sender.sent.size() == 1); // radio 1's relay pattern at slot 4
     f.ticks(1);
@@ -108,15 +108,16 @@ void TestOperator::antennaTapSends()
     QFETCH(QList<DeviceCommand>, sent);
     CoreFixture f;
     f.station.TargetDevices[2] = target;
-    f.station.KV8Present[2] = present;
-    f.station.LN8Present[2] = present;
+    f.station.KV8.Present[2] = present;
+    f.station.LN8.Present[2] = present;
     f.core.RadioTap(2);
     f.station.Radios[2].SelMask = selMask;
     f.station.MultiSelect = selMask != 0;
     f.core.AntennaTap(Antenna3);
     QCOMPARE(f.sender.sent, sent);
-    QCOMPARE(f.station.PollSlot, 50);
     QCOMPARE(f.station.PollHoldoff, 0);
+    f.core.onMainTick();
+    QCOMPARE(f.core.pollSlot(), 0); // a new cycle at once
 }
 
 void TestOperator::autoOnDeviceTargets_data()
@@ -334,7 +335,7 @@ void TestOperator::switchMonitorCycle()
         f.core.SwitchAddrTap();
         captions.append(f.view.caption(MainButton::SwitchAddr));
         QCOMPARE(f.view.look(MainButton::SwitchAddr),
-            f.station.AutoTrack ? GradientGreen : GradientBlue);
+            captions.last() == "Auto Track" ? GradientGreen : GradientBlue);
     }
     QCOMPARE(captions,
         QStringList(
@@ -351,7 +352,7 @@ void TestOperator::switchMonitorCycle()
     // Auto Track follows the selected radio's switch.
     f.station.MonitorSwitch = 5;
     f.core.SwitchAddrTap();
-    QVERIFY(f.station.AutoTrack);
+    QCOMPARE(f.view.look(MainButton::SwitchAddr), GradientGreen);
     f.station.TargetDevices[3] = { dtSwitch, 1, 5 };
     f.core.RadioTap(3);
     QCOMPARE(f.station.MonitorSwitch, 5);
@@ -453,9 +454,10 @@ void TestOperator::rxSwitchAndSwitchesAbove4()
     QCOMPARE(f.view.lamp(MainLamp::Antenna, 5), 0x008000u);
 
     f.station.Radios[1].SelMask = 0x10;
-    f.sender.sent.clear();
-    f.station.PollSlot = 50;
-    f.core.onMainTick();
+    do { // up to the tick of slot 0
+        f.sender.sent.clear();
+        f.core.onMainTick();
+    } while (f.core.pollSlot() != 0);
     QCOMPARE(f.sender.sent,
         QList<DeviceCommand>({ { uint8_t(0x20 + sw), 0x11, Bytes("10 EE EE EE"), NoReply } }));
 }

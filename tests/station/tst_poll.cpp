@@ -12,19 +12,18 @@ QList<int> SlotsOf(CoreFixture &f, int count)
     QList<int> seen;
     for (int i = 0; i < count; ++i) {
         f.core.onMainTick();
-        seen.append(f.station.PollSlot);
+        seen.append(f.core.pollSlot());
     }
     return seen;
 }
 
-// The next tick runs `slot` of a running cycle (slot 0 starts a new one).
+// Ticks up to the next tick that runs `slot`; the frames sent are that tick's alone.
 void RunSlot(CoreFixture &f, int slot)
 {
-    f.station.PollSlot = slot == 0 ? 50 : slot - 1;
-    f.station.PollHoldoff = slot == 0 ? 0 : 5;
-    f.sender.sent.clear();
-    f.core.onMainTick();
-    QCOMPARE(f.station.PollSlot, slot);
+    do {
+        f.sender.sent.clear();
+        f.core.onMainTick();
+    } while (f.core.pollSlot() != slot);
 }
 
 } // namespace
@@ -59,7 +58,7 @@ void TestPoll::nothingMovesBeforeStart()
     f.station.HoldTicks = 10;
     f.station.BandTimeout[1] = 5;
     f.ticks(40);
-    QCOMPARE(f.station.PollSlot, 0);
+    QCOMPARE(f.core.pollSlot(), 0);
     QCOMPARE(f.station.HoldTicks, 10);
     QCOMPARE(f.station.BandTimeout[1], 5);
     QVERIFY(f.sender.sent.isEmpty());
@@ -96,10 +95,10 @@ void TestPoll::restarts()
     QFETCH(QList<int>, next);
     CoreFixture f;
     SlotsOf(f, 13 + slot); // slot of the first full cycle
-    QCOMPARE(f.station.PollSlot, slot);
+    QCOMPARE(f.core.pollSlot(), slot);
     f.station.PollHoldoff = 0;
     if (antennaTap)
-        f.station.PollSlot = 50;
+        f.core.AntennaTap(0x01);
     QCOMPARE(SlotsOf(f, next.size()), next);
 }
 
@@ -263,10 +262,10 @@ void TestPoll::presenceWindowOncePerCycle()
     QCOMPARE(f.view.presenceShows, 2);
     // A band report early in the cycle cuts it short after slot 12: no refresh that time.
     f.ticks(21);
-    QCOMPARE(f.station.PollSlot, 5);
+    QCOMPARE(f.core.pollSlot(), 5);
     f.report(0x13, 0x19, Bytes("01 07"));
     f.ticks(10);
-    QCOMPARE(f.station.PollSlot, 2);
+    QCOMPARE(f.core.pollSlot(), 2);
     QCOMPARE(f.view.presenceShows, 2);
     f.ticks(13);
     QCOMPARE(f.view.presenceShows, 3);

@@ -23,17 +23,22 @@ template <auto Flags> bool &flagOf(Station &station, int index)
     return (station.*Flags)[index];
 }
 
+template <auto Device> bool &presentOf(Station &station, int index)
+{
+    return (station.*Device).Present[index];
+}
+
 const std::array<Group, 10> Groups { {
     { "ledTQ2_", [](Station &station, int index) -> bool & { return station.TQ2.Present[index]; } },
     { "ledTQ3_", [](Station &station, int index) -> bool & { return station.TQ3.Present[index]; } },
     { "led4SQ_",
         [](Station &station, int index) -> bool & { return station.FourSquare.Present[index]; } },
-    { "ledLN8_", flagOf<&Station::LN8Present> },
-    { "ledKV8_", flagOf<&Station::KV8Present> },
-    { "ledHR8_", flagOf<&Station::HR8Present> },
-    { "ledTQ28_", flagOf<&Station::TQ28Present> },
-    { "ledGFZ8_", flagOf<&Station::GFZ8Present> },
-    { "ledJW16_", flagOf<&Station::JW16Present> },
+    { "ledLN8_", presentOf<&Station::LN8> },
+    { "ledKV8_", presentOf<&Station::KV8> },
+    { "ledHR8_", presentOf<&Station::HR8> },
+    { "ledTQ28_", presentOf<&Station::TQ28> },
+    { "ledGFZ8_", presentOf<&Station::GFZ8> },
+    { "ledJW16_", presentOf<&Station::JW16> },
     { "ledSW_", flagOf<&Station::SwitchPresent> },
 } };
 

@@ -61,7 +61,7 @@ void TestStationFrames::antennaTapOnAnHR8()
 
     QCOMPARE(f.framesSince(tapTime).first(), QByteArray("[R11T35H0204]"));
     QCOMPARE(hr8.antenna(), 3);
-    QVERIFY(f.station.HR8Present[2]);
+    QVERIFY(f.station.HR8.Present[2]);
     QVERIFY(f.station.Radios[2].Auto); // as the HR-8 reports it
     QCOMPARE(ticksAtRelays - ticksAtTap, 6); // slot 5 of the cycle the tap started
     QCOMPARE(relays.relays(), 0x8001);
@@ -136,7 +136,7 @@ void TestStationFrames::bandReportMovesTheNextCycle()
     const QList<QByteArray> frames = f.framesSince(reported);
     QCOMPARE(WithCommand(frames, "11").first(), QByteArray("[R21T11H20EEEEEE]"));
     QCOMPARE(WithCommand(frames, "57").first(), QByteArray("[R31T57H012001]"));
-    QVERIFY(f.station.LN8Present[1]);
+    QVERIFY(f.station.LN8.Present[1]);
 }
 
 void TestStationFrames::macroModeBroadcastsEveryCycle()
@@ -180,8 +180,8 @@ void TestStationFrames::reportsOnlyControllersMarkTheirRadio()
     f.deliverSoon(GFZ8Report(3, false, 2));
     f.deliverSoon(kv8.bandReport(12));
     f.loop.runFor(100);
-    QVERIFY(f.station.GFZ8Present[3]);
-    QVERIFY(f.station.KV8Present[2]);
+    QVERIFY(f.station.GFZ8.Present[3]);
+    QVERIFY(f.station.KV8.Present[2]);
     QCOMPARE(f.station.Radios[2].RadioBand, 12);
 }
 

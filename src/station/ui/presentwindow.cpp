@@ -79,13 +79,13 @@ void TfmPresent::ShowPresence()
     ShowGroup(m_station.TQ2.Present, TQ2Leds);
     ShowGroup(m_station.TQ3.Present, TQ3Leds);
     ShowGroup(m_station.FourSquare.Present, FourSquareLeds);
-    ShowGroup(m_station.HR8Present, HR8Leds);
-    ShowGroup(m_station.LN8Present, LN8Leds);
-    ShowGroup(m_station.KV8Present, KV8Leds);
-    ShowGroup(m_station.TQ28Present, TQ28Leds);
-    ShowGroup(m_station.GFZ8Present, GFZ8Leds);
+    ShowGroup(m_station.HR8.Present, HR8Leds);
+    ShowGroup(m_station.LN8.Present, LN8Leds);
+    ShowGroup(m_station.KV8.Present, KV8Leds);
+    ShowGroup(m_station.TQ28.Present, TQ28Leds);
+    ShowGroup(m_station.GFZ8.Present, GFZ8Leds);
     ShowGroup(m_station.SwitchPresent, SwitchLeds);
-    ShowGroup(m_station.JW16Present, JW16Leds);
+    ShowGroup(m_station.JW16.Present, JW16Leds);
     ledSAL->setColor(m_station.LoopPresent ? ColorLoopPresent : ColorLampOff);
 }
 
