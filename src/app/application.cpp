@@ -86,7 +86,7 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
     m_fmMenu->setDialogs(m_dialogs.get());
     m_fmComm->setDialogs(m_dialogs.get());
     m_core->attach(*m_dialogs);
-    attachModels();
+    attachModels(settings);
     m_core->setForwardTargets(deviceModels());
     m_link->setReceiver(m_core.get());
 
@@ -99,7 +99,7 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
 // The configuration windows' models ask through the dialogs, so they are made once the dialogs
 // exist, from the settings read at start-up, in the order of their windows, and each is then
 // attached to its window.
-void Application::attachModels()
+void Application::attachModels(const IniFile &settings)
 {
     Station &station = *m_station;
     m_macroEditor = std::make_unique<MacroEditor>(station, *m_dialogs);
@@ -110,11 +110,11 @@ void Application::attachModels()
     m_fmUniController->attach(*m_uniController);
     m_defaultAntennas = std::make_unique<DefaultAntennaSetup>(station, *m_dialogs);
     m_fmAntennas->attach(*m_defaultAntennas);
-    m_radioSetup = std::make_unique<RadioSetup>(station, *m_dialogs);
+    m_radioSetup = std::make_unique<RadioSetup>(station, *m_dialogs, settings);
     m_fmRadios->attach(*m_radioSetup);
     m_relayConfig = std::make_unique<RelayConfig>(station, *m_link, *m_dialogs);
     m_fmRelayConfig->attach(*m_relayConfig);
-    m_targetDevices = std::make_unique<TargetDevices>(station, *m_dialogs);
+    m_targetDevices = std::make_unique<TargetDevices>(station, *m_dialogs, settings);
     m_devicePicker = std::make_unique<DevicePicker>();
     m_fmGetDevice->attach(*m_devicePicker);
     m_fmDevices->attach(*m_targetDevices, *m_fmGetDevice);

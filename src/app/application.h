@@ -16,6 +16,7 @@ class ControllerPanels;
 class DeviceLink;
 class WindowDialogs;
 class IEventPump;
+class IniFile;
 class IPacketReceiver;
 class LinkSettings;
 class MacroEditor;
@@ -71,8 +72,9 @@ public:
 private:
     // The sixteen windows after the main window, in their order.
     void createOtherWindows();
-    // The configuration models, made once the dialogs exist, each attached to its window.
-    void attachModels();
+    // The configuration models, made once the dialogs exist from the settings read at
+    // start-up, each attached to its window.
+    void attachModels(const IniFile &settings);
     // The models that look at every packet after the station core.
     QList<IPacketReceiver *> deviceModels() const;
     // Saves what the main window keeps across runs; the program ends once any error about

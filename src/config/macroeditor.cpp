@@ -29,7 +29,6 @@ void MacroEditor::FormCreate()
 {
     SelGroup = 1;
     SelItem = 1;
-    reloadMacros();
     FillLists();
     BandIndex = -1;
     Controller1Index = -1;

@@ -21,7 +21,8 @@ class MacroEditor
 public:
     MacroEditor(Station &station, IDialogs &dialogs);
 
-    // Once, when the window is made: first item of the row in view, controllers of it.
+    // Once, when the window is made: first item of the row in view, controllers of it. The
+    // station's macro table is the one read from the settings at start-up.
     void FormCreate();
     // Each showing: the lists for the mode, and in Direct mode the first antenna.
     void FormShow();

@@ -6,20 +6,16 @@
 #include "station/station.h"
 #include "station/stationsettings.h"
 
-RadioSetup::RadioSetup(Station &station, IDialogs &dialogs)
+RadioSetup::RadioSetup(Station &station, IDialogs &dialogs, const IniFile &settings)
     : m_station(station)
     , m_dialogs(dialogs)
-{ }
-
-void RadioSetup::FormCreate()
 {
-    const IniFile ini(m_station.IniFileName);
     for (int radio = 1; radio <= RadioCount; ++radio) {
-        RadioOn[radio] = ini.read(Keys::RadioVisible(radio));
-        RadioNames[radio] = ini.read(Keys::RadioName(radio));
+        RadioOn[radio] = settings.read(Keys::RadioVisible(radio));
+        RadioNames[radio] = settings.read(Keys::RadioName(radio));
     }
-    AutoBandChange = ini.read(Keys::AutoBandChange());
-    ShowBandChange = ini.read(Keys::ShowBandChange());
+    AutoBandChange = settings.read(Keys::AutoBandChange());
+    ShowBandChange = settings.read(Keys::ShowBandChange());
 }
 
 void RadioSetup::btnRadioMouseDown()

@@ -1,8 +1,8 @@
 #pragma once
 
 // The radio setup: which of the four radios the station controls, their names, and what a
-// band report does (switch the radio's Auto on, make it the current radio). Read once when the
-// window is made, written whole by Close.
+// band report does (switch the radio's Auto on, make it the current radio). Made from the
+// settings read at start-up, written whole by Close.
 
 #include "config/holdcountdown.h"
 #include "station/types.h"
@@ -12,14 +12,14 @@
 #include <array>
 
 class IDialogs;
+class IniFile;
 struct Station;
 
 class RadioSetup
 {
 public:
-    RadioSetup(Station &station, IDialogs &dialogs);
+    RadioSetup(Station &station, IDialogs &dialogs, const IniFile &settings);
 
-    void FormCreate();
     // A press arms the hold countdown; the click then renames (held) or toggles the radio.
     void btnRadioMouseDown();
     void btnRadioClick(int radio);

@@ -8,19 +8,15 @@
 
 #include <algorithm>
 
-TargetDevices::TargetDevices(Station &station, IDialogs &dialogs)
+TargetDevices::TargetDevices(Station &station, IDialogs &dialogs, const IniFile &settings)
     : m_station(station)
     , m_dialogs(dialogs)
-{ }
-
-void TargetDevices::LoadDevices()
 {
-    const IniFile ini(m_station.IniFileName);
     for (int radio = 1; radio <= RadioCount; ++radio) {
         TDevice &target = Devices[radio];
-        target.DevType = ini.read(Keys::TargetType(radio));
-        target.UnitId = ini.read(Keys::TargetUnit(radio));
-        target.Switch = ini.read(Keys::TargetSwitch(radio));
+        target.DevType = settings.read(Keys::TargetType(radio));
+        target.UnitId = settings.read(Keys::TargetUnit(radio));
+        target.Switch = settings.read(Keys::TargetSwitch(radio));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The device that receives each radio's antenna commands, and the picker that edits one.
-// This is the only writer of section "Device"; it reads the section once, when made.
+// This is the only writer of section "Device"; it takes the section from the settings read at
+// start-up and never reads it again.
 
 #include "station/types.h"
 
@@ -10,14 +11,14 @@
 #include <array>
 
 class IDialogs;
+class IniFile;
 struct Station;
 
 class TargetDevices
 {
 public:
-    TargetDevices(Station &station, IDialogs &dialogs);
+    TargetDevices(Station &station, IDialogs &dialogs, const IniFile &settings);
 
-    void LoadDevices();
     // All twelve keys, the three of each radio in radio order. False (after telling the
     // operator) when the file could not be written.
     bool SaveDevices();

@@ -12,10 +12,9 @@ namespace {
 struct Setup
 {
     explicit Setup(const QByteArray &file = {})
+        : setup(station, dialogs, settings.writeAndRead(file))
     {
-        settings.write(file);
         station.IniFileName = settings.path();
-        setup.FormCreate();
     }
     // The key lines of the file in their order.
     QStringList keyLines() const
@@ -30,7 +29,7 @@ struct Setup
     SettingsFixture settings;
     Station station;
     FakeDialogs dialogs;
-    RadioSetup setup { station, dialogs };
+    RadioSetup setup;
 };
 
 } // namespace

@@ -18,7 +18,7 @@ struct Fixture : SetupStation
         window->attach(setup);
     }
 
-    RadioSetup setup { station, dialogs };
+    RadioSetup setup { station, dialogs, IniFile(settings.path()) };
     std::unique_ptr<TfmRadios> window;
 };
 

@@ -12,10 +12,9 @@ namespace {
 struct Targets
 {
     explicit Targets(const QByteArray &file = {})
+        : targets(station, dialogs, settings.writeAndRead(file))
     {
-        settings.write(file);
         station.IniFileName = settings.path();
-        targets.LoadDevices();
     }
     QStringList deviceLines() const
     {
@@ -33,7 +32,7 @@ struct Targets
     SettingsFixture settings;
     Station station;
     FakeDialogs dialogs;
-    TargetDevices targets { station, dialogs };
+    TargetDevices targets;
 };
 
 } // namespace

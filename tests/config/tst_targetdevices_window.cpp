@@ -30,7 +30,7 @@ struct Fixture : SetupStation
         return child<QLabel>(*window, QString::fromLatin1(prefix) + QString::number(radio))->text();
     }
 
-    TargetDevices targets { station, dialogs };
+    TargetDevices targets { station, dialogs, IniFile(settings.path()) };
     DevicePicker pick;
     std::unique_ptr<TfmGetDevice> picker;
     std::unique_ptr<TfmDevices> window;

@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 // Runs the program's event loop; a loop still running after limitMs ends with -1.
@@ -28,6 +31,47 @@ int ExecWithin(int limitMs)
     limit.start(limitMs);
     return QCoreApplication::exec();
 }
+
+// Counts the opens of one file from its making on, as the system reports them.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString &path)
+        : m_events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_events >= 0)
+            // The closes part the opens: the system reports identical events in a row once.
+            m_watch = inotify_add_watch(
+                m_events, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE);
+    }
+    ~OpenCounter()
+    {
+        if (m_events >= 0)
+            close(m_events);
+    }
+    OpenCounter(const OpenCounter &) = delete;
+    OpenCounter &operator=(const OpenCounter &) = delete;
+
+    bool watching() const { return m_watch >= 0; }
+    int opens() const
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = read(m_events, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                count += (event->mask & IN_OPEN) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int m_events = -1;
+    int m_watch = -1;
+};
 
 } // namespace
 
@@ -51,6 +95,7 @@ private slots:
     void closingTheMainWindowEndsTheProgram();
     void failedCloseSaveIsShownBeforeTheEnd();
     void hostileFileStillStarts();
+    void settingsAreReadOnceForEveryModel();
 };
 
 void TestStartup::windowsAreMadeInOrderBeforeRunning()
@@ -318,6 +363,20 @@ void TestStartup::hostileFileStillStarts()
     QCOMPARE(station.CurrentRadio, 1);
     QCOMPARE(station.CurrentSwitch, 0);
     QCOMPARE(window.AntButtons[1][1]->text(), QStringLiteral("Antenna 1"));
+}
+
+// The windows' models get their settings from the one read at start-up.
+void TestStartup::settingsAreReadOnceForEveryModel()
+{
+    SettingsFixture fixture;
+    fixture.write("[Names]\nRadio2=Beam\n[Device]\nType_3=1\nSwitch_3=2\n");
+    const OpenCounter counter(fixture.path());
+    QVERIFY(counter.watching());
+    Application app(fixture.path());
+    QCOMPARE(counter.opens(), 1);
+    QCOMPARE(child<PanelButton>(*app.windows().at(7), "btnRadio2")->text(), QStringLiteral("Beam"));
+    QCOMPARE(child<QLabel>(*app.windows().at(13), "DeviceType3")->text(), QStringLiteral("Switch"));
+    QCOMPARE(child<QLabel>(*app.windows().at(13), "Switch3")->text(), QStringLiteral("Switch - 2"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -13,6 +13,12 @@ void SettingsFixture::write(const QByteArray &content) const
         file.write(content);
 }
 
+IniFile SettingsFixture::writeAndRead(const QByteArray &content) const
+{
+    write(content);
+    return IniFile(m_path);
+}
+
 QByteArray SettingsFixture::read() const
 {
     QFile file(m_path);

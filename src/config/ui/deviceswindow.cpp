@@ -66,7 +66,6 @@ void TfmDevices::attach(TargetDevices &targets, TfmGetDevice &picker)
     for (int radio = 1; radio <= RadioCount; ++radio)
         connect(
             SetButtons[radio], &PanelButton::clicked, this, [this, radio] { btnSetClick(radio); });
-    Guarded([this] { m_targets->LoadDevices(); });
     ShowDevices();
 }
 

@@ -20,7 +20,7 @@ class TfmDevices : public DesignWindow
 public:
     TfmDevices(int scalePercent, int appWidth, QWidget *parent = nullptr);
 
-    // Loads the targets and shows them; Set opens the picker.
+    // Shows the targets; Set opens the picker.
     void attach(TargetDevices &targets, TfmGetDevice &picker);
 
     // Close, Escape and the title bar only close, with mrClose.

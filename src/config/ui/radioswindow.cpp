@@ -45,8 +45,8 @@ TfmRadios::TfmRadios(int scalePercent, int appWidth, QWidget *parent)
 void TfmRadios::attach(RadioSetup &setup)
 {
     m_setup = &setup;
-    act([this] { m_setup->FormCreate(); });
     connectControls();
+    redraw();
 }
 
 void TfmRadios::connectControls()

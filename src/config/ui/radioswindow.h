@@ -22,7 +22,7 @@ public:
 
     TfmRadios(int scalePercent, int appWidth, QWidget *parent = nullptr);
 
-    // Runs the setup's creation step and draws it.
+    // Connects the controls to the setup and draws it.
     void attach(RadioSetup &setup);
 
     // Close, Escape and the title bar all write the settings and end with mrClose.
