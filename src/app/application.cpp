@@ -94,6 +94,8 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_fmMain.get(), &TfmMain::closed, m_fmMain.get(), [this] { endProgram(); });
     station.AppRunning = true;
+    if (!settings.readProblem().isEmpty())
+        m_dialogs->ShowError(settings.readProblem());
 }
 
 // The configuration windows' models ask through the dialogs, so they are made once the dialogs

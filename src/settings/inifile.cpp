@@ -1,20 +1,29 @@
 #include "settings/inifile.h"
 
+#include "settings/regularfile.h"
 #include "settings/settingstext.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
-#include <QSet>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-// Files that existed but could not be read in this run; a save must not replace them with
-// what little was read.
-QSet<QString> &unreadableFiles()
+// What stood at a path that was not read in this run, by its full path: a save must neither
+// replace it with what little was read nor write into whatever it is.
+QHash<QString, QString> &unusedFiles()
 {
-    static QSet<QString> files;
+    static QHash<QString, QString> files;
     return files;
+}
+
+QString refusal(const QString &path, const QString &problem)
+{
+    return QStringLiteral("%1 %2, so it was not overwritten.").arg(path, problem);
 }
 
 } // namespace
@@ -28,19 +37,16 @@ IniFile::IniFile(QString path)
     : m_path(std::move(path))
     , m_data(std::make_unique<Data>())
 {
-    QFile file(m_path);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        unreadableFiles().insert(QFileInfo(m_path).absoluteFilePath());
-        return;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        unreadableFiles().insert(QFileInfo(m_path).absoluteFilePath());
+    const FileRead read = ReadRegularFile(m_path, MaxSettingsFileBytes);
+    if (!read.state.problem.isEmpty()) {
+        m_readProblem = QStringLiteral("The settings file %1 %2. The program runs with its default "
+                                       "settings and does not write over it.")
+                            .arg(m_path, read.state.problem);
+        unusedFiles().insert(QFileInfo(m_path).absoluteFilePath(), read.state.problem);
         return;
     }
-    m_data->content = ReadSettingsContent(content);
+    if (read.state.exists)
+        m_data->content = ReadSettingsContent(read.bytes);
 }
 
 IniFile::~IniFile() = default;
@@ -108,28 +114,29 @@ bool IniFile::Save()
 {
     m_error.clear();
     m_notice.clear();
-    if (unreadableFiles().contains(QFileInfo(m_path).absoluteFilePath())) {
-        m_error = QStringLiteral("%1 could not be read, so it was not overwritten.").arg(m_path);
+    if (const auto unused = unusedFiles().constFind(QFileInfo(m_path).absoluteFilePath());
+        unused != unusedFiles().cend()) {
+        m_error = refusal(m_path, *unused);
+        return false;
+    }
+    const PathState replaced = InspectPath(m_path, MaxSettingsFileBytes);
+    if (!replaced.problem.isEmpty()) {
+        m_error = refusal(m_path, replaced.problem);
+        return false;
+    }
+    // The system lets a privileged process write to any file; a file nobody may write to was
+    // closed on purpose.
+    if (replaced.exists && (replaced.mode & 0222) == 0) {
+        m_error = failedSave(QStringLiteral("nobody may write to it"));
         return false;
     }
     QString copyPath;
     // What could not be read would be lost: the file as it was is kept first.
-    const bool keepsOriginal = !m_data->content.readWhole && QFileInfo::exists(m_path);
+    const bool keepsOriginal = !m_data->content.readWhole && replaced.exists;
     if (keepsOriginal && !keepOriginal(&copyPath))
         return false;
-    const QByteArray bytes = WriteSettingsContent(m_data->content);
-    QSaveFile file(m_path);
-    // An operator-owned file in a folder the program may not write to is written in place.
-    file.setDirectWriteFallback(true);
-    // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
-    // QSaveFile can commit after a failed flush and report success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QStringLiteral("The settings could not be saved to %1: %2")
-                      .arg(m_path, file.errorString());
-        file.cancelWriting();
+    if (!write(replaced))
         return false;
-    }
     m_data->content.readWhole = true;
     if (keepsOriginal) {
         m_notice = QStringLiteral("The settings file %1 could not be read whole. It was kept as "
@@ -137,6 +144,37 @@ bool IniFile::Save()
                        .arg(m_path, copyPath);
     }
     return true;
+}
+
+bool IniFile::write(const PathState &replaced)
+{
+    const QByteArray bytes = WriteSettingsContent(m_data->content);
+    QSaveFile file(m_path);
+    // An operator-owned file in a folder the program may not write to is written in place.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
+    // QSaveFile can commit after a failed flush and report success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = failedSave(file.errorString());
+        return false;
+    }
+    // The new file takes the place of the old one, and with it its owner and mode.
+    if (replaced.exists && !TakeOwnerAndMode(file.handle(), replaced)) {
+        m_error = failedSave(QString::fromLocal8Bit(std::strerror(errno)));
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        m_error = failedSave(file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QString IniFile::failedSave(const QString &reason) const
+{
+    return QStringLiteral("The settings could not be saved to %1: %2").arg(m_path, reason);
 }
 
 bool ParseInteger(const QString &text, int *value)

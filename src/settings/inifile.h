@@ -8,6 +8,12 @@
 
 #include <memory>
 
+struct PathState;
+
+// Far above any settings file the program writes (a station's file holds a few kilobytes): a
+// larger file is not read, and not replaced.
+constexpr qint64 MaxSettingsFileBytes = 4 * 1024 * 1024;
+
 // One key of the settings file with the value it reads as when it is missing. Each key is
 // declared once (station/settingskeys.h), and its reader and its writer both use that.
 template <typename T> struct SettingKey
@@ -23,7 +29,9 @@ using StringKey = SettingKey<QString>;
 class IniFile
 {
 public:
-    // Reads the file now. A missing file reads as empty.
+    // Reads the file now. A missing file reads as empty, and so does whatever is not read: a
+    // file that cannot be read, one larger than MaxSettingsFileBytes, a path that leads to no
+    // regular file (a named pipe, a device, a socket, a folder, a link to nothing).
     explicit IniFile(QString path);
     ~IniFile();
     IniFile(const IniFile &) = delete;
@@ -50,10 +58,15 @@ public:
     // Line breaks are removed so that a value can never add lines to the file.
     void WriteString(const QString &section, const QString &key, const QString &value);
 
-    // Replaces the file atomically. On failure the old file stays whole, the reason is in
-    // errorString(), and false is returned. A file that existed but could not be read is
-    // never overwritten in this run. A file that could be read only in part (NUL bytes, broken
-    // UTF-16) is first copied beside itself; notice() then names both files for the operator.
+    // Empty when the file was read or is missing. Otherwise, for the operator, what stands at
+    // the path instead of a settings file, which no save in this run writes over.
+    QString readProblem() const { return m_readProblem; }
+
+    // Replaces the file atomically, keeping its mode and, where this process may set it, its
+    // owner. On failure the old file stays whole, the reason is in errorString(), and false is
+    // returned. What was not read is never overwritten in this run, nor is a file that nobody
+    // may write to. A file that could be read only in part (NUL bytes, broken UTF-16) is first
+    // copied beside itself; notice() then names both files for the operator.
     bool Save();
     QString errorString() const { return m_error; }
     // Empty unless the last Save() kept a copy of the file that the operator must hear about.
@@ -62,11 +75,14 @@ public:
 
 private:
     bool keepOriginal(QString *copyPath);
+    bool write(const PathState &replaced);
+    QString failedSave(const QString &reason) const;
 
     struct Data;
     QString m_path;
     QString m_error;
     QString m_notice;
+    QString m_readProblem;
     std::unique_ptr<Data> m_data;
 };
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +97,7 @@ private slots:
     void failedCloseSaveIsShownBeforeTheEnd();
     void hostileFileStillStarts();
     void settingsAreReadOnceForEveryModel();
+    void pipeInPlaceOfTheFileIsToldAndLeftAlone();
 };
 
 void TestStartup::windowsAreMadeInOrderBeforeRunning()
@@ -377,6 +379,36 @@ void TestStartup::settingsAreReadOnceForEveryModel()
     QCOMPARE(child<PanelButton>(*app.windows().at(7), "btnRadio2")->text(), QStringLiteral("Beam"));
     QCOMPARE(child<QLabel>(*app.windows().at(13), "DeviceType3")->text(), QStringLiteral("Switch"));
     QCOMPARE(child<QLabel>(*app.windows().at(13), "Switch3")->text(), QStringLiteral("Switch - 2"));
+}
+
+// A named pipe would hold the start in its open until something wrote to it.
+void TestStartup::pipeInPlaceOfTheFileIsToldAndLeftAlone()
+{
+    SettingsFixture fixture;
+    QVERIFY(mkfifo(QFile::encodeName(fixture.path()).constData(), 0644) == 0);
+    Application app(fixture.path());
+    QWidget *error = app.windows().at(11);
+    QVERIFY(error->isVisible());
+    const QString told = child<QLabel>(*error, "lblMessage")->text();
+    QVERIFY2(told.contains(fixture.path() + QStringLiteral(" is a named pipe")), qPrintable(told));
+    QCOMPARE(app.station().AppWidth, 600);
+    press(*error, "btnOk");
+
+    app.fmMain().show();
+    QString shown;
+    QTimer::singleShot(0, &app.fmMain(), [&] {
+        app.fmMain().close();
+        QTimer::singleShot(50, error, [&] {
+            shown = child<QLabel>(*error, "lblMessage")->text();
+            press(*error, "btnOk");
+        });
+    });
+    QCOMPARE(ExecWithin(5000), 0);
+    QVERIFY2(shown.contains("not overwritten"), qPrintable(shown));
+    struct stat info
+    { };
+    QVERIFY(lstat(QFile::encodeName(fixture.path()).constData(), &info) == 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 QTEST_MAIN(TestStartup)
