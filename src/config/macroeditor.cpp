@@ -174,13 +174,13 @@ void MacroEditor::udController2Click(int index)
 }
 
 // Steps wrap round within 1 to the type's unit limit.
-void MacroEditor::stepUnit(Controller c, bool next)
+void MacroEditor::stepUnit(Controller c, TStep step)
 {
     TMacro *item = editedItem();
     if (!item)
         return;
     int &address = item->*c.address;
-    if (next) {
+    if (step == TStep::Up) {
         ++address;
         if (address > c.unitLimit)
             address = 1;
@@ -192,14 +192,14 @@ void MacroEditor::stepUnit(Controller c, bool next)
     c.shownAddress = address;
 }
 
-void MacroEditor::udAddr1Click(bool next)
+void MacroEditor::udAddr1Click(TStep step)
 {
-    stepUnit(controller(1), next);
+    stepUnit(controller(1), step);
 }
 
-void MacroEditor::udAddr2Click(bool next)
+void MacroEditor::udAddr2Click(TStep step)
 {
-    stepUnit(controller(2), next);
+    stepUnit(controller(2), step);
 }
 
 bool MacroEditor::antennaNamesKept() const

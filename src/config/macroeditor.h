@@ -7,6 +7,7 @@
 //
 // The lists' selections live here as indexes (-1: none), so the window only mirrors them.
 
+#include "station/step.h"
 #include "station/types.h"
 
 #include <QStringList>
@@ -36,8 +37,8 @@ public:
     // edited keeps its type and the list goes back to it.
     void udController1Click(int index);
     void udController2Click(int index);
-    void udAddr1Click(bool next);
-    void udAddr2Click(bool next);
+    void udAddr1Click(TStep step);
+    void udAddr2Click(TStep step);
     void edMacroNameClick();
     void btnSaveClick();
     void btnCancelClick();
@@ -79,7 +80,7 @@ private:
     Controller controller(int which);
     void storeType(Controller c);
     void stepType(Controller c, int index);
-    void stepUnit(Controller c, bool next);
+    void stepUnit(Controller c, TStep step);
     TMacro *editedItem();
     bool antennaNamesKept() const;
     QString noAntennaNamesMessage() const;

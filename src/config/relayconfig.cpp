@@ -184,11 +184,11 @@ void RelayConfig::lbMacrosClick(int index)
     ShowRelays();
 }
 
-void RelayConfig::udAddrClick(UnitStep step)
+void RelayConfig::udAddrClick(TStep step)
 {
     if (!macroMode())
         return;
-    SelUnit = std::clamp(SelUnit + (step == UnitStep::Next ? 1 : -1), 1, RelayUnitCount);
+    SelUnit = std::clamp(SelUnit + (step == TStep::Up ? 1 : -1), 1, RelayUnitCount);
     LoadRelayNames();
     ClearRelayButtons();
     SegmentsLoaded = false;

@@ -9,6 +9,7 @@
 #include "config/holdcountdown.h"
 #include "config/replylog.h"
 #include "link/packet.h"
+#include "station/step.h"
 #include "station/types.h"
 
 #include <QString>
@@ -52,8 +53,6 @@ QString RelayGroupEntry(int group);
 class RelayConfig : public IPacketReceiver
 {
 public:
-    enum class UnitStep { Previous, Next };
-
     // Runs the creation steps: in Macro mode radio 1, group 1 is requested from unit 1.
     RelayConfig(Station &station, IPacketSender &sender, IDialogs &dialogs);
 
@@ -72,7 +71,7 @@ public:
     void lbRadioClick(int index);
     void lbBandsClick(int index);
     void lbMacrosClick(int index);
-    void udAddrClick(UnitStep step);
+    void udAddrClick(TStep step);
     // Mouse down on a relay button, then its click on release: a toggle, or after a hold a
     // rename.
     void btnRelayMouseDown();

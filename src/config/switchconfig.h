@@ -5,10 +5,10 @@
 // exchange with that unit shown on a lamp, the replies logged, and the unit's antenna names.
 
 #include "config/holdcountdown.h"
-#include "config/liststep.h"
 #include "config/replylog.h"
 #include "link/packet.h"
 #include "link/packetsender.h"
+#include "station/step.h"
 #include "station/types.h"
 
 #include <QString>

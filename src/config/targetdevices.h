@@ -4,6 +4,7 @@
 // This is the only writer of section "Device"; it takes the section from the settings read at
 // start-up and never reads it again.
 
+#include "station/step.h"
 #include "station/types.h"
 
 #include <QString>
@@ -50,8 +51,8 @@ public:
 
     void btnTypeClick(int type);
     // Steps stop at 1 and 7.
-    void udUnitIdClick(bool next) { setUnitId(UnitId + (next ? 1 : -1)); }
-    void udSwitchClick(bool next) { setSwitch(Switch + (next ? 1 : -1)); }
+    void udUnitIdClick(TStep step) { setUnitId(UnitId + (step == TStep::Up ? 1 : -1)); }
+    void udSwitchClick(TStep step) { setSwitch(Switch + (step == TStep::Up ? 1 : -1)); }
     // A typed number counts too, kept within 1 to 7.
     void setUnitId(int value);
     void setSwitch(int value);

@@ -4,8 +4,8 @@
 // controller unit (a controller type and its unit number each), read with Load and written
 // with Save, and the lamps of the serial link and of the exchange with the controller.
 
-#include "config/liststep.h"
 #include "link/packet.h"
+#include "station/step.h"
 #include "station/types.h"
 
 #include <QString>

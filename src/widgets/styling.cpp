@@ -193,15 +193,12 @@ void StyleFontSmall(QWidget *control, int appWidth)
         setPointSize(control, sizes->small);
 }
 
-void ListBoxStep(QListWidget *list, TStepDirection direction)
+void ListBoxStep(QListWidget *list, TStep step)
 {
     const int index = list->currentRow();
-    if (direction == TStepDirection::Up) {
-        if (index > 0)
-            list->setCurrentRow(index - 1);
-    } else if (index < list->count() - 1) {
-        list->setCurrentRow(index + 1);
-    }
+    const int stepped = StepIndex(index, list->count(), step);
+    if (stepped != index)
+        list->setCurrentRow(stepped);
 }
 
 void CentreOver(QWidget *dialog, const QWidget *mainWindow)

@@ -3,6 +3,7 @@
 // Sizes and looks that follow the configured window width.
 
 #include "station/looks.h"
+#include "station/step.h"
 
 class PanelButton;
 class QGroupBox;
@@ -23,9 +24,8 @@ void FitPixelFont(QWidget *control, const QString &text, int maxPixels);
 void StyleFont(QWidget *control, int appWidth);
 void StyleFontSmall(QWidget *control, int appWidth);
 
-enum class TStepDirection { Up, Down };
 // Moves a list's selection one item, stopping at both ends.
-void ListBoxStep(QListWidget *list, TStepDirection direction);
+void ListBoxStep(QListWidget *list, TStep step);
 
 // Places a dialog centred over the main window.
 void CentreOver(QWidget *dialog, const QWidget *mainWindow);

@@ -137,27 +137,27 @@ void TestMacroEditor::unitStepWraps_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("unit");
-    QTest::addColumn<bool>("next");
+    QTest::addColumn<TStep>("step");
     QTest::addColumn<int>("result");
-    QTest::newRow("6 up wraps to 1") << int(ctQZFourSquare) << 6 << true << 1;
-    QTest::newRow("1 down wraps to 6") << int(ctQZFourSquare) << 1 << false << 6;
-    QTest::newRow("3 up") << int(ctQZFourSquare) << 3 << true << 4;
-    QTest::newRow("above the limit up") << int(ctPreamp) << 6 << true << 1;
-    QTest::newRow("above the limit down") << int(ctPreamp) << 6 << false << 5;
+    QTest::newRow("6 up wraps to 1") << int(ctQZFourSquare) << 6 << TStep::Up << 1;
+    QTest::newRow("1 down wraps to 6") << int(ctQZFourSquare) << 1 << TStep::Down << 6;
+    QTest::newRow("3 up") << int(ctQZFourSquare) << 3 << TStep::Up << 4;
+    QTest::newRow("above the limit up") << int(ctPreamp) << 6 << TStep::Up << 1;
+    QTest::newRow("above the limit down") << int(ctPreamp) << 6 << TStep::Down << 5;
 }
 
 void TestMacroEditor::unitStepWraps()
 {
     QFETCH(int, type);
     QFETCH(int, unit);
-    QFETCH(bool, next);
+    QFETCH(TStep, step);
     QFETCH(int, result);
     Editor e(QStringLiteral("[Macros-160]\nController1-1=%1\nAddress1-1=%2\n")
                  .arg(type)
                  .arg(unit)
                  .toUtf8());
     QCOMPARE(e.editor.Addr1, unit);
-    e.editor.udAddr1Click(next);
+    e.editor.udAddr1Click(step);
     QCOMPARE(e.station.MacroTable[1][1].Address1, result);
     QCOMPARE(e.editor.Addr1, result);
 }
@@ -167,7 +167,7 @@ void TestMacroEditor::secondUnitTakesItsOwnLimit()
     Editor e("[Macros-160]\nController1-1=2\nController2-1=9\nAddress2-1=4\n");
     QCOMPARE(e.editor.UnitLimit1, 6);
     QCOMPARE(e.editor.UnitLimit2, 4);
-    e.editor.udAddr2Click(true);
+    e.editor.udAddr2Click(TStep::Up);
     QCOMPARE(e.station.MacroTable[1][1].Address2, 1);
     e.editor.lbController2Click(ctNone);
     QCOMPARE(e.editor.UnitLimit2, 0);

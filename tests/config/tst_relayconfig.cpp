@@ -244,10 +244,10 @@ void TestRelayConfig::holdRenamesTheRelay()
 void TestRelayConfig::unitStaysWithinOneToFive()
 {
     RelayFixture f(true, "[Relay Driver-5]\nRelay-2=Preamp\n");
-    f.model->udAddrClick(RelayConfig::UnitStep::Previous);
+    f.model->udAddrClick(TStep::Down);
     QCOMPARE(f.model->SelUnit, 1);
     for (int i = 0; i < 6; ++i)
-        f.model->udAddrClick(RelayConfig::UnitStep::Next);
+        f.model->udAddrClick(TStep::Up);
     QCOMPARE(f.model->SelUnit, 5);
     QCOMPARE(f.model->UnitCaption(), QString("RX"));
     QCOMPARE(f.model->RelayNames[2], QString("Preamp"));
@@ -273,7 +273,7 @@ void TestRelayConfig::unitStaysWithinOneToFive()
 void TestRelayConfig::directModeEditsTheStationMasks()
 {
     RelayFixture f(false, "[Radio2]\nAntRelays3=5\n[Radio4]\nAntRelays8=70000\n");
-    f.model->udAddrClick(RelayConfig::UnitStep::Next);
+    f.model->udAddrClick(TStep::Up);
     f.model->FormShow();
     QCOMPARE(f.model->SelUnit, 1);
     QCOMPARE(f.model->relayMask(4, 1, 8), uint16_t(70000 & 0xFFFF));
@@ -439,7 +439,7 @@ void TestRelayConfig::segmentLimitsReadOnceAfterStartOrUnitChange()
     QCOMPARE(f.model->LowerText, QString("200"));
     QCOMPARE(f.model->UpperText, QString("250"));
 
-    f.model->udAddrClick(RelayConfig::UnitStep::Next);
+    f.model->udAddrClick(TStep::Up);
     f.sender.sent.clear();
     f.model->lbBandsClick(14);
     QCOMPARE(f.sentWith(CmdRequestSegmentLimits),

@@ -76,23 +76,23 @@ void TestTargetDevices::pickerReturnsItsFieldsForEveryType()
 void TestTargetDevices::pickerStepsStopAtTheEnds_data()
 {
     QTest::addColumn<int>("start");
-    QTest::addColumn<bool>("next");
+    QTest::addColumn<TStep>("step");
     QTest::addColumn<int>("result");
-    QTest::newRow("7 up") << 7 << true << 7;
-    QTest::newRow("1 down") << 1 << false << 1;
-    QTest::newRow("4 up") << 4 << true << 5;
-    QTest::newRow("4 down") << 4 << false << 3;
+    QTest::newRow("7 up") << 7 << TStep::Up << 7;
+    QTest::newRow("1 down") << 1 << TStep::Down << 1;
+    QTest::newRow("4 up") << 4 << TStep::Up << 5;
+    QTest::newRow("4 down") << 4 << TStep::Down << 3;
 }
 
 void TestTargetDevices::pickerStepsStopAtTheEnds()
 {
     QFETCH(int, start);
-    QFETCH(bool, next);
+    QFETCH(TStep, step);
     QFETCH(int, result);
     DevicePicker picker;
     picker.EditDevice(1, { dtSwitch, start, start });
-    picker.udUnitIdClick(next);
-    picker.udSwitchClick(next);
+    picker.udUnitIdClick(step);
+    picker.udSwitchClick(step);
     QCOMPARE(picker.UnitId, result);
     QCOMPARE(picker.Switch, result);
 }
@@ -115,7 +115,7 @@ void TestTargetDevices::unknownTypeIsShownAndKept()
     DevicePicker picker;
     picker.EditDevice(1, t.targets.device(1));
     QCOMPARE(picker.highlighted(), -1);
-    picker.udSwitchClick(true);
+    picker.udSwitchClick(TStep::Up);
     t.targets.Accept(1, picker.GetResult());
     t.targets.Accept(2, { dtHR8, 2, 1 });
     QVERIFY(t.deviceLines().contains(QStringLiteral("Type_1=9")));

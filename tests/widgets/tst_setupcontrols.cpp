@@ -24,27 +24,27 @@ void TestSetupControls::arrowsStepByOrientation_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<bool>("firstArrow");
-    QTest::addColumn<TStepDirection>("expected");
-    QTest::newRow("upper") << Qt::Vertical << true << TStepDirection::Up;
-    QTest::newRow("lower") << Qt::Vertical << false << TStepDirection::Down;
-    QTest::newRow("left") << Qt::Horizontal << true << TStepDirection::Down;
-    QTest::newRow("right") << Qt::Horizontal << false << TStepDirection::Up;
+    QTest::addColumn<TStep>("expected");
+    QTest::newRow("upper") << Qt::Vertical << true << TStep::Up;
+    QTest::newRow("lower") << Qt::Vertical << false << TStep::Down;
+    QTest::newRow("left") << Qt::Horizontal << true << TStep::Down;
+    QTest::newRow("right") << Qt::Horizontal << false << TStep::Up;
 }
 
 void TestSetupControls::arrowsStepByOrientation()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(bool, firstArrow);
-    QFETCH(TStepDirection, expected);
+    QFETCH(TStep, expected);
     DesignWindow window(QStringLiteral("Arrows"), { 200, 200 }, 0, 100);
     const ArrowPair arrows
         = AddUpDown(window, &window, QStringLiteral("ud"), { 10, 10, 60, 60 }, orientation);
-    std::vector<TStepDirection> steps;
-    OnStep(arrows, &window, [&steps](TStepDirection step) { steps.push_back(step); });
+    std::vector<TStep> steps;
+    OnStep(arrows, &window, [&steps](TStep step) { steps.push_back(step); });
 
     (firstArrow ? arrows.first : arrows.second)->click();
 
-    QCOMPARE(steps, std::vector<TStepDirection> { expected });
+    QCOMPARE(steps, std::vector<TStep> { expected });
 }
 
 void TestSetupControls::listChoiceReportsEachChangeOnce()

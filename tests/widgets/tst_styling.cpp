@@ -118,7 +118,7 @@ void TestStyling::listBoxStepStopsAtBothEnds()
     for (int i = 0; i < count; ++i)
         list.addItem(QString::number(i));
     list.setCurrentRow(start);
-    ListBoxStep(&list, up ? TStepDirection::Up : TStepDirection::Down);
+    ListBoxStep(&list, up ? TStep::Up : TStep::Down);
     QTEST(list.currentRow(), "expected");
 }
 

@@ -23,11 +23,6 @@ constexpr int LargestRow = 40;
 
 } // namespace
 
-TStep StepOf(TStepDirection direction)
-{
-    return direction == TStepDirection::Up ? TStep::Up : TStep::Down;
-}
-
 void SetDeviceWindowLooks(DesignWindow &window)
 {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -3,7 +3,6 @@
 // What the device configuration windows (relay driver, antenna switch, universal controller)
 // build alike: their frame and tick, the unit box, the reply memo's redraw.
 
-#include "config/liststep.h"
 #include "config/ui/setupcontrols.h"
 
 #include <QRect>
@@ -18,9 +17,6 @@ class QLineEdit;
 class QObject;
 class QTimer;
 class ReplyLog;
-
-// An arrow's direction as the models step their lists and units.
-TStep StepOf(TStepDirection direction);
 
 // A dialog frame with cream captions on the window's own colour.
 void SetDeviceWindowLooks(DesignWindow &window);

@@ -72,12 +72,10 @@ void TfmGetDevice::connectControls()
         [this](int value) { act([this, value] { m_picker->setUnitId(value); }); });
     connect(edSwitch, &QSpinBox::valueChanged, this,
         [this](int value) { act([this, value] { m_picker->setSwitch(value); }); });
-    OnStep(udUnitId, this, [this](TStepDirection direction) {
-        act([this, direction] { m_picker->udUnitIdClick(direction == TStepDirection::Up); });
-    });
-    OnStep(udSwitch, this, [this](TStepDirection direction) {
-        act([this, direction] { m_picker->udSwitchClick(direction == TStepDirection::Up); });
-    });
+    OnStep(udUnitId, this,
+        [this](TStep step) { act([this, step] { m_picker->udUnitIdClick(step); }); });
+    OnStep(udSwitch, this,
+        [this](TStep step) { act([this, step] { m_picker->udSwitchClick(step); }); });
     connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(btnCancel, &QPushButton::clicked, this, &TfmGetDevice::reject);
 }

@@ -65,12 +65,10 @@ void TfmMacros::connectControls()
         [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
     connect(controller2.types, &QListWidget::currentRowChanged, this,
         [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
-    OnStep(controller1.unitStep, this, [this](TStepDirection direction) {
-        act([this, direction] { m_editor->udAddr1Click(direction == TStepDirection::Up); });
-    });
-    OnStep(controller2.unitStep, this, [this](TStepDirection direction) {
-        act([this, direction] { m_editor->udAddr2Click(direction == TStepDirection::Up); });
-    });
+    OnStep(controller1.unitStep, this,
+        [this](TStep step) { act([this, step] { m_editor->udAddr1Click(step); }); });
+    OnStep(controller2.unitStep, this,
+        [this](TStep step) { act([this, step] { m_editor->udAddr2Click(step); }); });
 
     connect(btnSave, &QPushButton::clicked, this,
         [this] { act([this] { m_editor->btnSaveClick(); }); });

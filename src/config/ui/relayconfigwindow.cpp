@@ -111,8 +111,8 @@ QListWidget *TfmRelayConfig::addList(QGroupBox *group, QSize groupSize, const QS
     QListWidget *list = stepped.list;
     connect(list, &QListWidget::itemClicked, this,
         [this, list, choose] { act([list, choose] { choose(list->currentRow()); }); });
-    OnStep(stepped.upDown, this, [this, list, choose](TStepDirection direction) {
-        act([list, choose, direction] { choose(StepList(list, direction)); });
+    OnStep(stepped.upDown, this, [this, list, choose](TStep step) {
+        act([list, choose, step] { choose(StepList(list, step)); });
     });
     return list;
 }
@@ -128,12 +128,7 @@ void TfmRelayConfig::createUnitAndLists()
     ledSwitch = unitBox.lamp;
     edAddr = unitBox.unit;
     udAddr = unitBox.arrows;
-    OnStep(udAddr, this, [this](TStepDirection direction) {
-        act([this, direction] {
-            m_model->udAddrClick(direction == TStepDirection::Up ? RelayConfig::UnitStep::Next
-                                                                 : RelayConfig::UnitStep::Previous);
-        });
-    });
+    OnStep(udAddr, this, [this](TStep step) { act([this, step] { m_model->udAddrClick(step); }); });
 
     gbRadio = AddGroup(
         *this, this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 6, 112, 156, 140 });

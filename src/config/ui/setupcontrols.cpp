@@ -154,13 +154,13 @@ Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &captio
     return placed(window, new Lamp(caption, parent), name, design);
 }
 
-void OnStep(const ArrowPair &arrows, const QObject *context,
-    const std::function<void(TStepDirection)> &onStep)
+void OnStep(
+    const ArrowPair &arrows, const QObject *context, const std::function<void(TStep)> &onStep)
 {
     // A horizontal pair reads left to right, so its second (right) arrow is the rising one.
     const bool vertical = arrows.orientation == Qt::Vertical;
-    const TStepDirection first = vertical ? TStepDirection::Up : TStepDirection::Down;
-    const TStepDirection second = vertical ? TStepDirection::Down : TStepDirection::Up;
+    const TStep first = vertical ? TStep::Up : TStep::Down;
+    const TStep second = vertical ? TStep::Down : TStep::Up;
     QObject::connect(
         arrows.first, &QToolButton::clicked, context, [onStep, first] { onStep(first); });
     QObject::connect(
@@ -170,8 +170,7 @@ void OnStep(const ArrowPair &arrows, const QObject *context,
 void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
     const std::function<void(int)> &chosen)
 {
-    OnStep(arrows, context,
-        [list, chosen](TStepDirection direction) { chosen(StepList(list, direction)); });
+    OnStep(arrows, context, [list, chosen](TStep step) { chosen(StepList(list, step)); });
 }
 
 void StyleSetupWindow(DesignWindow &window, int appWidth)
@@ -213,9 +212,9 @@ void ShowList(QListWidget *list, const QStringList &entries, int selected)
     }
 }
 
-int StepList(QListWidget *list, TStepDirection direction)
+int StepList(QListWidget *list, TStep step)
 {
     const QSignalBlocker quiet(list);
-    ListBoxStep(list, direction);
+    ListBoxStep(list, step);
     return list->currentRow();
 }

@@ -2,6 +2,7 @@
 
 // The controls every configuration window builds, each at a design rectangle of its window.
 
+#include "station/step.h"
 #include "widgets/styling.h"
 
 #include <QRect>
@@ -72,8 +73,8 @@ Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &captio
 
 // Calls onStep with the arrow's direction each time one of the pair is clicked: Up for the
 // upper arrow of a vertical pair and for the right arrow of a horizontal one.
-void OnStep(const ArrowPair &arrows, const QObject *context,
-    const std::function<void(TStepDirection)> &onStep);
+void OnStep(
+    const ArrowPair &arrows, const QObject *context, const std::function<void(TStep)> &onStep);
 // Steps the list (without firing its signals) each time one of its arrows is clicked, then
 // calls chosen with the list's new selection.
 void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
@@ -92,4 +93,4 @@ void SetTextColour(QWidget *control, uint32_t bbggrr);
 // the entries are rebuilt only when they changed.
 void ShowList(QListWidget *list, const QStringList &entries, int selected);
 // Steps the list as its up-down does, without firing its signals; gives the new selection.
-int StepList(QListWidget *list, TStepDirection direction);
+int StepList(QListWidget *list, TStep step);

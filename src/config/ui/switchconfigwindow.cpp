@@ -86,9 +86,8 @@ void TfmSwitchConfig::createListsAndUnit()
     gbAddress = unitBox.group;
     ledSwitch = unitBox.lamp;
     edUnitId = unitBox.unit;
-    OnStep(unitBox.arrows, this, [this](TStepDirection direction) {
-        Guarded([this, direction] { m_model->udUnitIdClick(StepOf(direction)); });
-    });
+    OnStep(unitBox.arrows, this,
+        [this](TStep step) { Guarded([this, step] { m_model->udUnitIdClick(step); }); });
 
     gbRadio = AddGroup(
         *this, this, QStringLiteral("Radio"), QStringLiteral("gbRadio"), { 146, 8, 146, 150 });
@@ -174,9 +173,7 @@ QListWidget *TfmSwitchConfig::addList(QGroupBox *group, const QString &name,
     list->addItems(items);
     list->setCurrentRow(0);
     StyleFontSmall(list, m_appWidth);
-    OnStep(stepped.upDown, this, [step](TStepDirection direction) {
-        Guarded([&step, direction] { step(StepOf(direction)); });
-    });
+    OnStep(stepped.upDown, this, [step](TStep arrow) { Guarded([&step, arrow] { step(arrow); }); });
     return list;
 }
 

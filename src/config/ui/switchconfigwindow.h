@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/liststep.h"
+#include "station/step.h"
 #include "station/types.h"
 #include "widgets/designwindow.h"
 

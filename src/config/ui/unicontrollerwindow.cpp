@@ -104,8 +104,8 @@ void TfmUniController::createChannel(int c)
 
     const ArrowPair typeStep = AddUpDown(
         *this, group, QStringLiteral("udController") + number, { 264, 28, 26, 140 }, Qt::Vertical);
-    OnStep(typeStep, this, [this, c](TStepDirection direction) {
-        Guarded([this, c, direction] { m_model->udControllerClick(c, StepOf(direction)); });
+    OnStep(typeStep, this, [this, c](TStep step) {
+        Guarded([this, c, step] { m_model->udControllerClick(c, step); });
     });
 
     createUnitBox(c, group);
@@ -126,9 +126,8 @@ void TfmUniController::createUnitBox(int c, QGroupBox *channelGroup)
     UnitEdits[c] = unit;
     const ArrowPair unitStep = AddUpDown(
         *this, unitGroup, QStringLiteral("udAddr") + number, { 122, 34, 76, 44 }, Qt::Horizontal);
-    OnStep(unitStep, this, [this, c](TStepDirection direction) {
-        Guarded([this, c, direction] { m_model->udAddrClick(c, StepOf(direction)); });
-    });
+    OnStep(unitStep, this,
+        [this, c](TStep step) { Guarded([this, c, step] { m_model->udAddrClick(c, step); }); });
 }
 
 void TfmUniController::reject()

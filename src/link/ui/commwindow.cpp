@@ -90,13 +90,11 @@ void TfmComm::createControls()
     udUp = new QToolButton(this);
     udUp->setArrowType(Qt::UpArrow);
     place(udUp, 216, 74, 36, 36);
-    connect(
-        udUp, &QToolButton::clicked, this, [this] { ListBoxStep(ComListBox, TStepDirection::Up); });
+    connect(udUp, &QToolButton::clicked, this, [this] { ListBoxStep(ComListBox, TStep::Up); });
     udDown = new QToolButton(this);
     udDown->setArrowType(Qt::DownArrow);
     place(udDown, 216, 112, 36, 36);
-    connect(udDown, &QToolButton::clicked, this,
-        [this] { ListBoxStep(ComListBox, TStepDirection::Down); });
+    connect(udDown, &QToolButton::clicked, this, [this] { ListBoxStep(ComListBox, TStep::Down); });
 
     btnLegacy = new PanelButton(QStringLiteral("Legacy"), this);
     btnLegacy->setTag(1);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The arrows of an up-down button as a model sees them. Beside a list, Up moves the selection
-// toward the first item; on a horizontal number, Up is the right arrow and raises the number.
+// One step of an up-down button's arrows, as the windows hand it over and the models take it.
+// Beside a list, Up moves the selection toward the first item; on a number, Up raises it (on a
+// horizontal pair that is the right arrow).
 
 enum class TStep { Up, Down };
 
