@@ -35,6 +35,7 @@ class TestDefaultAntennasWindow : public QObject
     Q_OBJECT
 private slots:
     void chooseSaveAndDefaults();
+    void clickOnTheChosenBandShowsItsLoadedDefault();
     void layoutAtEveryWidth_data() { AddWindowWidths(); }
     void layoutAtEveryWidth();
 };
@@ -69,6 +70,21 @@ void TestDefaultAntennasWindow::chooseSaveAndDefaults()
     QCOMPARE(f.setup.DefaultAntennas[4], 0);
     QCOMPARE(CurrentText(bands), QStringLiteral("60"));
     QCOMPARE(CurrentText(antennas), QString());
+}
+
+void TestDefaultAntennasWindow::clickOnTheChosenBandShowsItsLoadedDefault()
+{
+    Fixture f("[Main]\nDefaultAntennas-40=3\n[Switch-1]\nAntenna-3=Dipole\nAntenna-4=Vertical\n");
+    TfmAntennas &w = *f.window;
+    w.show();
+    auto *bands = child<QListWidget>(w, "lbBands");
+    auto *antennas = child<QListWidget>(w, "lbAntennas");
+    ClickRow(bands, 4);
+    ClickRow(antennas, 4);
+    QCOMPARE(CurrentText(antennas), QStringLiteral("Vertical"));
+    press(w, "btnLoad");
+    ClickRow(bands, 4);
+    QCOMPARE(CurrentText(antennas), QStringLiteral("Dipole"));
 }
 
 void TestDefaultAntennasWindow::layoutAtEveryWidth()

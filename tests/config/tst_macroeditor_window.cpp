@@ -41,6 +41,7 @@ class TestMacroEditorWindow : public QObject
 private slots:
     void directModeAssignsControllersAndNames();
     void macroModeChoosesABandWithItsUpDown();
+    void clickOnTheChosenBandShowsItsFirstMacroAgain();
     void layoutAtEveryWidth_data() { AddWindowWidths(); }
     void layoutAtEveryWidth();
 };
@@ -106,6 +107,22 @@ void TestMacroEditorWindow::macroModeChoosesABandWithItsUpDown()
     QCOMPARE(f.editor.SelGroup, 1);
     press(w, "btnCancel");
     QCOMPARE(w.result(), int(mrClose));
+}
+
+void TestMacroEditorWindow::clickOnTheChosenBandShowsItsFirstMacroAgain()
+{
+    Fixture f("[Main]\nMacroMode=1\n[Macros-160]\nName1=Beam north\nName2=Loop\n");
+    TfmMacros &w = *f.window;
+    w.show();
+    auto *bands = child<QListWidget>(w, "lbBands");
+    auto *macros = child<QListWidget>(w, "lbMacros");
+    auto *name = child<QLineEdit>(w, "edMacroName");
+    ClickRow(bands, 0);
+    ClickRow(macros, 1);
+    QCOMPARE(name->text(), QStringLiteral("Loop"));
+    ClickRow(bands, 0);
+    QCOMPARE(CurrentText(macros), QStringLiteral("Beam north"));
+    QCOMPARE(name->text(), QStringLiteral("Beam north"));
 }
 
 void TestMacroEditorWindow::layoutAtEveryWidth()

@@ -3,6 +3,7 @@
 
 #include "config/ui/relayconfigwindow.h"
 #include "controls.h"
+#include "listcontrols.h"
 #include "programfixture.h"
 #include "relaydriverdevice.h"
 #include "station/ui/mainwindow.h"
@@ -29,10 +30,7 @@ template <typename Window> Window *windowOf(Program &program)
 
 void clickRow(const QWidget &window, const QString &listName, int row)
 {
-    auto *list = child<QListWidget>(window, listName);
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    ClickRow(child<QListWidget>(window, listName), row);
 }
 
 // Opens the setup menu, runs steps in the relay-driver window, closes both again.

@@ -6,6 +6,7 @@
 #include "devicewindowfixture.h"
 #include "layoutcheck.h"
 #include "link/commands.h"
+#include "settings/inifile.h"
 #include "whenshown.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
@@ -47,6 +48,7 @@ private slots:
     void upDownsStepRadioAndUnit();
     void segmentBoxTakesTheMacroBoxsPlace();
     void directModeHidesUnitAndGroups();
+    void listPressesHeldOverTicksChooseThePressedEntries();
     void resetAllAnsweredNoChangesNothing();
     void timerRunsOnlyWhileShown();
     void closeAndEscapeEndWithClose();
@@ -158,6 +160,21 @@ void TestRelayConfigWindow::directModeHidesUnitAndGroups()
     QCOMPARE(f.station.AntRelays[4][8], uint16_t(0x0100));
     QVERIFY(f.settings.read().contains("[Radio4]"));
     QVERIFY(f.settings.read().contains("AntRelays8=256"));
+}
+
+// Each press spans four ticks of the window's 100 ms redraw, as a finger held 0.4 s does.
+void TestRelayConfigWindow::listPressesHeldOverTicksChooseThePressedEntries()
+{
+    WindowFixture f(false, 600);
+    f.holdItem("lbRadio", 2, 4);
+    f.holdItem("lbMacros", 1, 4);
+    press(f.window, "btnRelay5");
+    press(f.window, "btnSave");
+    const IniFile saved(f.settings.path());
+    QCOMPARE(saved.ReadInteger("Radio3", "AntRelays2", 0), 16);
+    QCOMPARE(saved.ReadInteger("Radio1", "AntRelays1", 0), 0);
+    QCOMPARE(CurrentText(child<QListWidget>(f.window, "lbRadio")), QString("Radio 3"));
+    QCOMPARE(child<QListWidget>(f.window, "lbMacros")->currentRow(), 1);
 }
 
 void TestRelayConfigWindow::resetAllAnsweredNoChangesNothing()

@@ -136,6 +136,22 @@ private slots:
         QCOMPARE(f.model.SelBand, 2);
     }
 
+    // The unit answers while the finger is down, and the timer redraws the window as the lamp
+    // goes out again: the band pressed is the band chosen.
+    void bandPressHeldOverTicksChoosesThePressedBand()
+    {
+        WindowFixture f;
+        f.open(cmAdvanced);
+        HoldRow(f.control<QListWidget>("lbBands"), 4, [&f] {
+            f.reply(CmdSwitchAck);
+            f.tick(SwitchConfig::LedTimeoutTicks + 1);
+            QCOMPARE(f.model.LedState, 0);
+        });
+        QCOMPARE(f.model.SelBand, 5);
+        QCOMPARE(CurrentText(f.control<QListWidget>("lbBands")), QStringLiteral("40"));
+        QCOMPARE(f.commands().last(), RequestAdvancedEntryCommand(1, 1, 5));
+    }
+
     void unitArrows()
     {
         WindowFixture f;

@@ -2,10 +2,11 @@
 #include "fakedialogs.h"
 #include "link/ui/commwindow.h"
 #include "linkfixture.h"
+#include "listcontrols.h"
+#include "widgets/choicelist.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -15,14 +16,6 @@ namespace {
 const DeviceCommand SelectAntenna { 0x11, 0x35, QByteArray("\x02\x04", 2), 0xC6 };
 // Well within the 46 ticks from one keep-alive to the next, however slow the machine.
 constexpr int LongAfterATick = 1000;
-
-QStringList entries(const QListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
 
 } // namespace
 
@@ -36,6 +29,8 @@ private slots:
     void savedPortLampFollowsTheLink();
     void upDownMovesWithoutOpeningAndApplyOpens();
     void listRefillsOnlyWhenThePortCountChanges();
+    void portPressHeldOverTicksAppliesThePressedPort_data();
+    void portPressHeldOverTicksAppliesThePressedPort();
     void legacyButtonShowsTheSpeed();
     void closingTheMainWindowClosesTheLink();
     void linkTimerSleepsThroughQuietTicks();
@@ -52,7 +47,7 @@ void TestCommWindow::noPortSaved()
     QCOMPARE(window.ledComm->color(), 0x0000FFu);
     QCOMPARE(window.lblPort->text(), "Port");
     window.show();
-    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
+    QCOMPARE(Entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
     QVERIFY(f.transport.writes().isEmpty());
 }
 
@@ -65,13 +60,13 @@ void TestCommWindow::hiddenWindowListsNoPorts()
     window.onLinkTick();
     window.onLinkTick();
     QCOMPARE(f.transport.portScans(), 0);
-    QVERIFY(entries(window.ComListBox).isEmpty());
+    QVERIFY(Entries(window.ComListBox).isEmpty());
     window.show();
     window.hide();
     f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
     window.onLinkTick();
     QCOMPARE(f.transport.portScans(), 1);
-    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
+    QCOMPARE(Entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
 }
 
 // Watching the system's devices puts one more file in every pass of the event loop.
@@ -142,14 +137,42 @@ void TestCommWindow::listRefillsOnlyWhenThePortCountChanges()
     window.show();
     f.transport.setPorts({ "/dev/ttyACM0" });
     window.onLinkTick();
-    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
+    QCOMPARE(Entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0" }));
     f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
     window.onLinkTick();
     QCOMPARE(
-        entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0", "/dev/ttyUSB1" }));
+        Entries(window.ComListBox), QStringList({ "Disable", "/dev/ttyUSB0", "/dev/ttyUSB1" }));
     f.transport.setPorts({});
     window.onLinkTick();
-    QCOMPARE(entries(window.ComListBox), QStringList({ "Disable" }));
+    QCOMPARE(Entries(window.ComListBox), QStringList({ "Disable" }));
+}
+
+void TestCommWindow::portPressHeldOverTicksAppliesThePressedPort_data()
+{
+    QTest::addColumn<QStringList>("portsDuringPress");
+    QTest::newRow("same ports") << QStringList { "/dev/ttyUSB0", "/dev/ttyUSB1" };
+    QTest::newRow("an adapter plugged in")
+        << QStringList { "/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1" };
+}
+
+// The link tick refills the list while the window shows; a press spans several of them.
+void TestCommWindow::portPressHeldOverTicksAppliesThePressedPort()
+{
+    QFETCH(QStringList, portsDuringPress);
+    LinkFixture f;
+    f.transport.setPorts({ "/dev/ttyUSB0", "/dev/ttyUSB1" });
+    TfmComm window(f.station, f.link);
+    window.show();
+    HoldRow(window.ComListBox, 2, [&] {
+        f.transport.setPorts(portsDuringPress);
+        for (int tick = 0; tick < 8; ++tick)
+            window.onLinkTick();
+        QCOMPARE(CurrentText(window.ComListBox), "/dev/ttyUSB1");
+    });
+    QVERIFY(f.transport.isOpen());
+    QCOMPARE(f.transport.device(), "/dev/ttyUSB1");
+    QCOMPARE(window.lblPort->text(), "Using /dev/ttyUSB1");
+    QCOMPARE(Entries(window.ComListBox), QStringList { "Disable" } + portsDuringPress);
 }
 
 void TestCommWindow::legacyButtonShowsTheSpeed()

@@ -10,9 +10,9 @@
 #include "settingsfixture.h"
 #include "station/station.h"
 #include "station/stationsettings.h"
+#include "widgets/choicelist.h"
 #include "widgets/lamp.h"
 
-#include <QListWidget>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,9 @@
 #include "config/replylog.h"
 #include "config/ui/setupcontrols.h"
+#include "listcontrols.h"
+#include "widgets/choicelist.h"
 #include "widgets/designwindow.h"
 
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -16,7 +17,7 @@ class TestSetupControls : public QObject
 private slots:
     void arrowsStepByOrientation_data();
     void arrowsStepByOrientation();
-    void listChoiceReportsEachChangeOnce();
+    void listChoiceReportsClicksAndStepsNeverRedraws();
     void memoKeepsOnlyAReplyLogOfLines();
 };
 
@@ -47,21 +48,24 @@ void TestSetupControls::arrowsStepByOrientation()
     QCOMPARE(steps, std::vector<TStep> { expected });
 }
 
-void TestSetupControls::listChoiceReportsEachChangeOnce()
+void TestSetupControls::listChoiceReportsClicksAndStepsNeverRedraws()
 {
     DesignWindow window(QStringLiteral("List"), { 200, 200 }, 0, 100);
     const SteppedList stepped = AddSteppedList(window, &window, QStringLiteral("lbItems"),
         QStringLiteral("udItems"), { 0, 0, 150, 200 }, { 160, 0, 40, 200 });
-    ShowList(stepped.list, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, 0);
+    stepped.list->showEntries({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, 0);
     std::vector<int> chosen;
     OnListChoice(
         stepped.list, stepped.upDown, &window, [&chosen](int row) { chosen.push_back(row); });
+    window.show();
 
     stepped.upDown.second->click();
-    stepped.list->setCurrentRow(2);
+    stepped.list->showChoice(0);
+    ClickRow(stepped.list, 2);
+    ClickRow(stepped.list, 2);
     stepped.upDown.first->click();
 
-    QCOMPARE(chosen, (std::vector<int> { 1, 2, 1 }));
+    QCOMPARE(chosen, (std::vector<int> { 1, 2, 2, 1 }));
 }
 
 void TestSetupControls::memoKeepsOnlyAReplyLogOfLines()

@@ -3,11 +3,11 @@
 #include "config/defaultantennas.h"
 #include "station/dialogs.h"
 #include "station/looks.h"
+#include "widgets/choicelist.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"
 
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -34,7 +34,7 @@ TfmAntennas::TfmAntennas(int scalePercent, int appWidth, QWidget *parent)
     gbBands = AddGroup(
         *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 12, 8, 200, 330 });
     lbBands = AddList(*this, gbBands, QStringLiteral("lbBands"), { 10, 30, 130, 288 });
-    ShowList(lbBands, bandEntries(), -1);
+    lbBands->showEntries(bandEntries(), -1);
     udBand
         = AddUpDown(*this, gbBands, QStringLiteral("udBand"), { 148, 30, 42, 288 }, Qt::Vertical);
     gbAntennas = AddGroup(
@@ -86,8 +86,8 @@ template <typename Action> void TfmAntennas::act(Action &&action)
 
 void TfmAntennas::redraw()
 {
-    ShowList(lbBands, bandEntries(), m_setup->SelBand - 1);
-    ShowList(lbAntennas, m_setup->AntennaList, m_setup->AntennaIndex);
+    lbBands->showChoice(m_setup->SelBand - 1);
+    lbAntennas->showEntries(m_setup->AntennaList, m_setup->AntennaIndex);
 }
 
 void TfmAntennas::reject()

@@ -28,10 +28,10 @@ private:
 
     DefaultAntennaSetup *m_setup = nullptr;
     QGroupBox *gbBands = nullptr;
-    QListWidget *lbBands = nullptr;
+    ChoiceList *lbBands = nullptr;
     ArrowPair udBand;
     QGroupBox *gbAntennas = nullptr;
-    QListWidget *lbAntennas = nullptr;
+    ChoiceList *lbAntennas = nullptr;
     ArrowPair udAntenna;
     PanelButton *btnLoad = nullptr;
     PanelButton *btnSave = nullptr;

@@ -3,13 +3,13 @@
 #include "config/macroeditor.h"
 #include "station/dialogs.h"
 #include "station/looks.h"
+#include "widgets/choicelist.h"
 #include "widgets/slotguard.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -61,9 +61,9 @@ void TfmMacros::connectControls()
         [this](int row) { act([this, row] { m_editor->udController1Click(row); }); });
     OnListStep(controller2.typeStep, controller2.types, this,
         [this](int row) { act([this, row] { m_editor->udController2Click(row); }); });
-    connect(controller1.types, &QListWidget::currentRowChanged, this,
+    connect(controller1.types, &ChoiceList::chosen, this,
         [this](int row) { act([this, row] { m_editor->lbController1Click(row); }); });
-    connect(controller2.types, &QListWidget::currentRowChanged, this,
+    connect(controller2.types, &ChoiceList::chosen, this,
         [this](int row) { act([this, row] { m_editor->lbController2Click(row); }); });
     OnStep(controller1.unitStep, this,
         [this](TStep step) { act([this, step] { m_editor->udAddr1Click(step); }); });
@@ -90,7 +90,7 @@ void TfmMacros::createControls(int appWidth)
     gbBands = AddGroup(
         *this, this, QStringLiteral("Band"), QStringLiteral("gbBands"), { 16, 84, 269, 196 });
     lbBands = addListGroup(gbBands, QStringLiteral("lbBands"), &udBand);
-    ShowList(lbBands, BandEntries, -1);
+    lbBands->showEntries(BandEntries, -1);
     gbAntennas = AddGroup(*this, this, QStringLiteral("Antennas"), QStringLiteral("gbAntennas"),
         { 16, 84, 269, 196 });
     lbAntennas = addListGroup(gbAntennas, QStringLiteral("lbAntennas"), &udAntennas);
@@ -109,9 +109,9 @@ void TfmMacros::createControls(int appWidth)
         *this, this, QStringLiteral("Close"), QStringLiteral("btnCancel"), { 680, 450, 110, 46 });
 }
 
-QListWidget *TfmMacros::addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step)
+ChoiceList *TfmMacros::addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step)
 {
-    QListWidget *list = AddList(*this, group, listName, ListInGroup);
+    ChoiceList *list = AddList(*this, group, listName, ListInGroup);
     *step = AddUpDown(
         *this, group, listName.mid(2).prepend(QStringLiteral("ud")), UpDownInGroup, Qt::Vertical);
     return list;
@@ -126,7 +126,7 @@ TfmMacros::ControllerControls TfmMacros::addController(int which, int top, int a
     StyleGroupBox(c.group, appWidth);
     c.types
         = AddList(*this, c.group, QStringLiteral("lbController") + number, { 10, 30, 220, 120 });
-    ShowList(c.types, controllerTypeEntries(), -1);
+    c.types->showEntries(controllerTypeEntries(), -1);
     c.typeStep = AddUpDown(*this, c.group, QStringLiteral("udController") + number,
         { 238, 30, 40, 120 }, Qt::Vertical);
     c.unitGroup = AddGroup(*this, c.group, QStringLiteral("Unit #"),
@@ -155,16 +155,16 @@ void TfmMacros::redraw()
     gbAntennas->setVisible(e.AntennasVisible);
     gbAntennas->setTitle(e.AntennasCaption);
     controller2.group->setVisible(e.Controller2Visible);
-    ShowList(lbBands, BandEntries, e.BandIndex);
-    ShowList(lbMacros, e.MacroList, e.MacroIndex);
-    ShowList(lbAntennas, e.AntennaList, e.AntennaIndex);
+    lbBands->showChoice(e.BandIndex);
+    lbMacros->showEntries(e.MacroList, e.MacroIndex);
+    lbAntennas->showEntries(e.AntennaList, e.AntennaIndex);
     redrawController(controller1, e.Controller1Index, e.Addr1, e.UnitLimit1);
     redrawController(controller2, e.Controller2Index, e.Addr2, e.UnitLimit2);
 }
 
 void TfmMacros::redrawController(const ControllerControls &c, int index, int unit, int limit)
 {
-    ShowList(c.types, controllerTypeEntries(), index);
+    c.types->showChoice(index);
     c.unit->setValue(unit);
     c.unitGroup->setVisible(limit > 0);
 }

@@ -28,7 +28,7 @@ private:
     struct ControllerControls
     {
         QGroupBox *group = nullptr;
-        QListWidget *types = nullptr;
+        ChoiceList *types = nullptr;
         ArrowPair typeStep;
         QGroupBox *unitGroup = nullptr;
         QSpinBox *unit = nullptr;
@@ -37,7 +37,7 @@ private:
     void createControls(int appWidth);
     void connectControls();
     ControllerControls addController(int which, int top, int appWidth);
-    QListWidget *addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step);
+    ChoiceList *addListGroup(QGroupBox *group, const QString &listName, ArrowPair *step);
     template <typename Action> void act(Action &&action);
     void redraw();
     void redrawController(const ControllerControls &c, int index, int unit, int limit);
@@ -47,13 +47,13 @@ private:
     QLineEdit *edMacroName = nullptr;
     QLabel *lblHideHint = nullptr;
     QGroupBox *gbBands = nullptr;
-    QListWidget *lbBands = nullptr;
+    ChoiceList *lbBands = nullptr;
     ArrowPair udBand;
     QGroupBox *gbAntennas = nullptr;
-    QListWidget *lbAntennas = nullptr;
+    ChoiceList *lbAntennas = nullptr;
     ArrowPair udAntennas;
     QGroupBox *gbMacros = nullptr;
-    QListWidget *lbMacros = nullptr;
+    ChoiceList *lbMacros = nullptr;
     ArrowPair udMacros;
     ControllerControls controller1;
     ControllerControls controller2;

@@ -3,6 +3,7 @@
 #include "config/relayconfig.h"
 #include "config/ui/devicewindowparts.h"
 #include "station/dialogs.h"
+#include "widgets/choicelist.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -99,7 +99,7 @@ void TfmRelayConfig::createControls()
     StyleFontSmall(RxMemo, m_appWidth);
 }
 
-QListWidget *TfmRelayConfig::addList(QGroupBox *group, QSize groupSize, const QString &name,
+ChoiceList *TfmRelayConfig::addList(QGroupBox *group, QSize groupSize, const QString &name,
     const QString &upDownName, const std::function<void(int)> &choose)
 {
     const int listWidth = groupSize.width() - 2 * GroupInset - UpDownWidth - 6;
@@ -108,13 +108,9 @@ QListWidget *TfmRelayConfig::addList(QGroupBox *group, QSize groupSize, const QS
     const SteppedList stepped = AddSteppedList(*this, group, name, upDownName,
         { GroupInset, ListTop, listWidth, listHeight },
         { GroupInset + listWidth + 6, ListTop, UpDownWidth, arrowsHeight });
-    QListWidget *list = stepped.list;
-    connect(list, &QListWidget::itemClicked, this,
-        [this, list, choose] { act([list, choose] { choose(list->currentRow()); }); });
-    OnStep(stepped.upDown, this, [this, list, choose](TStep step) {
-        act([list, choose, step] { choose(StepList(list, step)); });
-    });
-    return list;
+    OnListChoice(stepped.list, stepped.upDown, this,
+        [this, choose](int row) { act([choose, row] { choose(row); }); });
+    return stepped.list;
 }
 
 void TfmRelayConfig::createUnitAndLists()
@@ -285,18 +281,10 @@ void TfmRelayConfig::redraw()
 
 void TfmRelayConfig::redrawLists()
 {
-    for (int macro = 1; macro <= MacroItemCount; ++macro) {
-        QListWidgetItem *item = lbMacros->item(macro - 1);
-        if (item->text() != m_model->MacroList[std::size_t(macro)])
-            item->setText(m_model->MacroList[std::size_t(macro)]);
-    }
-    for (const auto &[list, selected] :
-        { std::pair { lbRadio, m_model->SelRadio }, std::pair { lbBands, m_model->SelGroup },
-            std::pair { lbMacros, m_model->SelMacro } }) {
-        const QSignalBlocker quiet(list);
-        if (list->currentRow() != selected - 1)
-            list->setCurrentRow(selected - 1);
-    }
+    const QStringList macros(m_model->MacroList.begin() + 1, m_model->MacroList.end());
+    lbRadio->showChoice(m_model->SelRadio - 1);
+    lbBands->showChoice(m_model->SelGroup - 1);
+    lbMacros->showEntries(macros, m_model->SelMacro - 1);
 }
 
 void TfmRelayConfig::redrawRelays()

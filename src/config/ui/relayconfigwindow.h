@@ -15,7 +15,6 @@ class PanelButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -46,7 +45,7 @@ private:
     void createRelayGrid();
     void createMemoAndButtons();
     // A list in its group box with its up-down at the right; a click or a step chooses the row.
-    QListWidget *addList(QGroupBox *group, QSize groupDesignSize, const QString &name,
+    ChoiceList *addList(QGroupBox *group, QSize groupDesignSize, const QString &name,
         const QString &upDownName, const std::function<void(int)> &choose);
     QLineEdit *addLimitBox(const QString &caption, const QString &name, int top);
 
@@ -70,11 +69,11 @@ private:
     QLineEdit *edAddr = nullptr;
     ArrowPair udAddr;
     QGroupBox *gbRadio = nullptr;
-    QListWidget *lbRadio = nullptr;
+    ChoiceList *lbRadio = nullptr;
     QGroupBox *gbBand = nullptr;
-    QListWidget *lbBands = nullptr;
+    ChoiceList *lbBands = nullptr;
     QGroupBox *gbMacro = nullptr;
-    QListWidget *lbMacros = nullptr;
+    ChoiceList *lbMacros = nullptr;
     QGroupBox *gbSegment = nullptr;
     QLineEdit *edLower = nullptr;
     QLineEdit *edUpper = nullptr;

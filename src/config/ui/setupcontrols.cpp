@@ -1,6 +1,7 @@
 #include "config/ui/setupcontrols.h"
 
 #include "config/replylog.h"
+#include "widgets/choicelist.h"
 #include "widgets/colors.h"
 #include "widgets/designwindow.h"
 #include "widgets/lamp.h"
@@ -12,7 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -62,10 +62,10 @@ QLabel *AddLabel(const DesignWindow &window, QWidget *parent, const QString &cap
     return placed(window, new QLabel(caption, parent), name, design);
 }
 
-QListWidget *AddList(
+ChoiceList *AddList(
     const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design)
 {
-    return placed(window, new QListWidget(parent), name, design);
+    return placed(window, new ChoiceList(parent), name, design);
 }
 
 ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
@@ -180,10 +180,10 @@ void StyleSetupWindow(DesignWindow &window, int appWidth)
     StyleFont(&window, appWidth);
 }
 
-void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *context,
+void OnListChoice(ChoiceList *list, const ArrowPair &arrows, const QObject *context,
     const std::function<void(int)> &chosen)
 {
-    QObject::connect(list, &QListWidget::currentRowChanged, context, chosen);
+    QObject::connect(list, &ChoiceList::chosen, context, chosen);
     OnListStep(arrows, list, context, chosen);
 }
 
@@ -194,27 +194,8 @@ void SetTextColour(QWidget *control, uint32_t bbggrr)
     control->setPalette(colours);
 }
 
-void ShowList(QListWidget *list, const QStringList &entries, int selected)
-{
-    const QSignalBlocker quiet(list);
-    bool same = list->count() == entries.size();
-    for (int i = 0; same && i < entries.size(); ++i)
-        same = list->item(i)->text() == entries.at(i);
-    if (!same) {
-        list->clear();
-        list->addItems(entries);
-    }
-    if (selected >= 0 && selected < list->count()) {
-        list->setCurrentRow(selected);
-    } else {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    }
-}
-
 int StepList(QListWidget *list, TStep step)
 {
-    const QSignalBlocker quiet(list);
     ListBoxStep(list, step);
     return list->currentRow();
 }

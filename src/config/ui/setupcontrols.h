@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+class ChoiceList;
 class DesignWindow;
 class Lamp;
 class PanelButton;
@@ -37,7 +38,7 @@ struct ArrowPair
 // A list and the vertical up-down beside it.
 struct SteppedList
 {
-    QListWidget *list = nullptr;
+    ChoiceList *list = nullptr;
     ArrowPair upDown;
 };
 
@@ -45,7 +46,7 @@ QGroupBox *AddGroup(const DesignWindow &window, QWidget *parent, const QString &
     const QString &name, const QRect &design);
 QLabel *AddLabel(const DesignWindow &window, QWidget *parent, const QString &caption,
     const QString &name, const QRect &design);
-QListWidget *AddList(
+ChoiceList *AddList(
     const DesignWindow &window, QWidget *parent, const QString &name, const QRect &design);
 // A vertical up-down splits its rectangle top and bottom, a horizontal one left and right.
 ArrowPair AddUpDown(const DesignWindow &window, QWidget *parent, const QString &name,
@@ -75,13 +76,12 @@ Lamp *AddLamp(const DesignWindow &window, QWidget *parent, const QString &captio
 // upper arrow of a vertical pair and for the right arrow of a horizontal one.
 void OnStep(
     const ArrowPair &arrows, const QObject *context, const std::function<void(TStep)> &onStep);
-// Steps the list (without firing its signals) each time one of its arrows is clicked, then
-// calls chosen with the list's new selection.
+// Steps the list each time one of its arrows is clicked, then calls chosen with the list's new
+// selection.
 void OnListStep(const ArrowPair &arrows, QListWidget *list, const QObject *context,
     const std::function<void(int)> &chosen);
-// Calls chosen with the list's selection each time the operator changes it, by a click or by
-// its arrows.
-void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *context,
+// Calls chosen with the row the operator chooses on the list, or steps to with its arrows.
+void OnListChoice(ChoiceList *list, const ArrowPair &arrows, const QObject *context,
     const std::function<void(int)> &chosen);
 
 // A setup window's frame (a title bar without close or resize boxes), cream text and the
@@ -89,8 +89,5 @@ void OnListChoice(QListWidget *list, const ArrowPair &arrows, const QObject *con
 void StyleSetupWindow(DesignWindow &window, int appWidth);
 // Window text in a $BBGGRR colour.
 void SetTextColour(QWidget *control, uint32_t bbggrr);
-// Shows these entries with this one selected (-1: none) without firing the list's signals;
-// the entries are rebuilt only when they changed.
-void ShowList(QListWidget *list, const QStringList &entries, int selected);
-// Steps the list as its up-down does, without firing its signals; gives the new selection.
+// Steps the list as its up-down does; gives the new selection.
 int StepList(QListWidget *list, TStep step);

@@ -4,6 +4,7 @@
 #include "config/ui/devicewindowparts.h"
 #include "station/dialogs.h"
 #include "station/looks.h"
+#include "widgets/choicelist.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"
@@ -11,32 +12,9 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-
-// The row of the selected item, -1 when nothing is selected.
-int SelectedRow(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-void ShowRow(QListWidget *list, int row)
-{
-    if (SelectedRow(list) == row)
-        return;
-    const QSignalBlocker quiet(list);
-    if (row < 0 || row >= list->count())
-        list->clearSelection();
-    else
-        list->setCurrentRow(row);
-}
-
-} // namespace
 
 TfmSwitchConfig::TfmSwitchConfig(int scalePercent, int appWidth, QWidget *parent)
     : DesignWindow(QStringLiteral("Antenna Switch Configuration"), { 810, 421 }, 0x204020,
@@ -95,8 +73,13 @@ void TfmSwitchConfig::createListsAndUnit()
         { QStringLiteral("Radio 1"), QStringLiteral("Radio 2"), QStringLiteral("Radio 3"),
             QStringLiteral("Radio 4") },
         104, [this](TStep step) { m_model->udRadioClick(step); });
-    connect(lbRadio, &QListWidget::itemSelectionChanged, this,
-        [this] { Guarded([this] { m_model->lbRadioSelectionChange(SelectedRow(lbRadio)); }); });
+    // The radio list answers a change of radio only, so the chosen radio is not read again.
+    connect(lbRadio, &ChoiceList::chosen, this, [this](int row) {
+        Guarded([this, row] {
+            if (row != m_model->RadioIndex)
+                m_model->lbRadioSelectionChange(row);
+        });
+    });
 
     gbBand = AddGroup(*this, this, QStringLiteral("Band/Segment"), QStringLiteral("gbBand"),
         { 302, 8, 160, 150 });
@@ -105,18 +88,21 @@ void TfmSwitchConfig::createListsAndUnit()
         bands.append(BandNames[b]);
     lbBands = addList(gbBand, QStringLiteral("lbBands"), bands, 118,
         [this](TStep step) { m_model->udBandsClick(step); });
-    connect(lbBands, &QListWidget::itemSelectionChanged, this,
-        [this] { Guarded([this] { m_model->lbBandsSelectionChange(SelectedRow(lbBands)); }); });
-    connect(lbBands, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        Guarded([this, item] { m_model->lbBandsClick(lbBands->row(item)); });
+    // A click on another band changes the selection, then clicks, as the arrows do.
+    connect(lbBands, &ChoiceList::chosen, this, [this](int row) {
+        Guarded([this, row] {
+            if (row != m_model->BandIndex)
+                m_model->lbBandsSelectionChange(row);
+            m_model->lbBandsClick(row);
+        });
     });
 
     gbMacro = AddGroup(
         *this, this, QStringLiteral("Macro"), QStringLiteral("gbMacro"), { 472, 8, 160, 150 });
     lbMacros = addList(gbMacro, QStringLiteral("lbMacros"), {}, 118,
         [this](TStep step) { m_model->udMacrosClick(step); });
-    connect(lbMacros, &QListWidget::itemSelectionChanged, this,
-        [this] { Guarded([this] { m_model->lbMacrosClick(SelectedRow(lbMacros)); }); });
+    connect(lbMacros, &ChoiceList::chosen, this,
+        [this](int row) { Guarded([this, row] { m_model->lbMacrosClick(row); }); });
 }
 
 void TfmSwitchConfig::createAntennasAndButtons()
@@ -164,14 +150,13 @@ void TfmSwitchConfig::createAntennasAndButtons()
     connect(btnClose, &QPushButton::clicked, this, &TfmSwitchConfig::reject);
 }
 
-QListWidget *TfmSwitchConfig::addList(QGroupBox *group, const QString &name,
+ChoiceList *TfmSwitchConfig::addList(QGroupBox *group, const QString &name,
     const QStringList &items, int width, const std::function<void(TStep)> &step)
 {
     const SteppedList stepped = AddSteppedList(*this, group, name,
         QStringLiteral("ud") + name.mid(2), { 8, 26, width, 114 }, { 8 + width + 4, 26, 24, 114 });
-    QListWidget *list = stepped.list;
-    list->addItems(items);
-    list->setCurrentRow(0);
+    ChoiceList *list = stepped.list;
+    list->showEntries(items, 0);
     StyleFontSmall(list, m_appWidth);
     OnStep(stepped.upDown, this, [step](TStep arrow) { Guarded([&step, arrow] { step(arrow); }); });
     return list;
@@ -224,14 +209,10 @@ void TfmSwitchConfig::redraw()
 
 void TfmSwitchConfig::redrawLists()
 {
-    for (int m = 0; m < MacroItemCount; ++m) {
-        if (lbMacros->count() <= m)
-            lbMacros->addItem(QString());
-        lbMacros->item(m)->setText(m_model->MacroItems[std::size_t(m)]);
-    }
-    ShowRow(lbRadio, m_model->RadioIndex);
-    ShowRow(lbBands, m_model->BandIndex);
-    ShowRow(lbMacros, m_model->MacroIndex);
+    lbRadio->showChoice(m_model->RadioIndex);
+    lbBands->showChoice(m_model->BandIndex);
+    lbMacros->showEntries(
+        QStringList(m_model->MacroItems.begin(), m_model->MacroItems.end()), m_model->MacroIndex);
 }
 
 void TfmSwitchConfig::redrawMemo()

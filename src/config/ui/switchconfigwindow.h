@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <functional>
 
+class ChoiceList;
 class SwitchConfig;
 class Lamp;
 class PanelButton;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -45,7 +45,7 @@ private:
     void createListsAndUnit();
     void createAntennasAndButtons();
     // A list in its group box with its up-down at the right; the arrows step the model.
-    QListWidget *addList(QGroupBox *group, const QString &name, const QStringList &items, int width,
+    ChoiceList *addList(QGroupBox *group, const QString &name, const QStringList &items, int width,
         const std::function<void(TStep)> &step);
     void redraw();
     void redrawLists();
@@ -60,11 +60,11 @@ private:
     Lamp *ledSwitch = nullptr;
     QLineEdit *edUnitId = nullptr;
     QGroupBox *gbRadio = nullptr;
-    QListWidget *lbRadio = nullptr;
+    ChoiceList *lbRadio = nullptr;
     QGroupBox *gbBand = nullptr;
-    QListWidget *lbBands = nullptr;
+    ChoiceList *lbBands = nullptr;
     QGroupBox *gbMacro = nullptr;
-    QListWidget *lbMacros = nullptr;
+    ChoiceList *lbMacros = nullptr;
     QGroupBox *gbAntennas = nullptr;
     std::array<PanelButton *, AntennaCount + 1> AntennaButtons {};
     QPlainTextEdit *RxMemo = nullptr;

@@ -4,13 +4,13 @@
 
 #include "station/dialogs.h"
 #include "station/looks.h"
+#include "widgets/choicelist.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
 #include "widgets/slotguard.h"
 #include "widgets/styling.h"
 
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -90,16 +90,18 @@ void TfmUniController::createChannel(int c)
     StyleGroupBox(group, m_appWidth);
     ChannelGroups[c] = group;
 
-    QListWidget *list
+    ChoiceList *list
         = AddList(*this, group, QStringLiteral("lbController") + number, { 10, 28, 250, 140 });
     for (const QString &name : ChannelTypeNames)
         list->addItem(name);
     StyleFontSmall(list, m_appWidth);
-    connect(list, &QListWidget::currentRowChanged, this, [this, c](int row) {
-        Guarded([this, c, row] { m_model->lbControllerSelectionChange(c, row); });
+    // A click selects (the model keeps a type already chosen as it is), then clicks.
+    connect(list, &ChoiceList::chosen, this, [this, c](int row) {
+        Guarded([this, c, row] {
+            m_model->lbControllerSelectionChange(c, row);
+            m_model->lbControllerClick(c);
+        });
     });
-    connect(list, &QListWidget::itemClicked, this,
-        [this, c] { Guarded([this, c] { m_model->lbControllerClick(c); }); });
     TypeLists[c] = list;
 
     const ArrowPair typeStep = AddUpDown(
@@ -150,10 +152,7 @@ void TfmUniController::redrawChannel(int c)
     ChannelButtons[c]->setGradient(shown ? GradientYellow : GradientGrey);
     ChannelGroups[c]->setVisible(shown);
     const TChannel &channel = m_model->Channels[c];
-    if (TypeLists[c]->currentRow() != channel.Type) {
-        const QSignalBlocker quiet(TypeLists[c]);
-        TypeLists[c]->setCurrentRow(channel.Type);
-    }
+    TypeLists[c]->showChoice(channel.Type);
     UnitGroups[c]->setVisible(channel.UnitVisible);
     if (UnitEdits[c]->value() != channel.Unit) {
         const QSignalBlocker quiet(UnitEdits[c]);

@@ -5,10 +5,10 @@
 
 #include <array>
 
+class ChoiceList;
 class Lamp;
 class PanelButton;
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 class QSpinBox;
 
@@ -43,7 +43,7 @@ private:
     PanelButton *btnAddress = nullptr;
     std::array<PanelButton *, ChannelCount + 1> ChannelButtons {};
     std::array<QGroupBox *, ChannelCount + 1> ChannelGroups {};
-    std::array<QListWidget *, ChannelCount + 1> TypeLists {};
+    std::array<ChoiceList *, ChannelCount + 1> TypeLists {};
     std::array<QGroupBox *, ChannelCount + 1> UnitGroups {};
     std::array<QSpinBox *, ChannelCount + 1> UnitEdits {};
     QPushButton *btnLoad = nullptr;

@@ -3,6 +3,7 @@
 #include "link/devicelink.h"
 #include "station/dialogs.h"
 #include "station/station.h"
+#include "widgets/choicelist.h"
 #include "widgets/colors.h"
 #include "widgets/lamp.h"
 #include "widgets/panelbutton.h"
@@ -11,7 +12,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -82,10 +82,10 @@ void TfmComm::createControls()
     text.setColor(QPalette::WindowText, ToQColor(PortTextColour));
     lblPort->setPalette(text);
 
-    ComListBox = new QListWidget(this);
+    ComListBox = new ChoiceList(this);
     place(ComListBox, 12, 74, 196, 218);
-    connect(ComListBox, &QListWidget::itemClicked, this,
-        [this] { Guarded([this] { ComListBoxClick(); }); });
+    connect(
+        ComListBox, &ChoiceList::chosen, this, [this] { Guarded([this] { ComListBoxClick(); }); });
 
     udUp = new QToolButton(this);
     udUp->setArrowType(Qt::UpArrow);
@@ -180,9 +180,7 @@ void TfmComm::FillPortList()
     const QStringList names = m_link.portNames();
     if (names.size() + 1 == ComListBox->count())
         return;
-    ComListBox->clear();
-    ComListBox->addItem(DeviceLink::DisableEntry);
-    ComListBox->addItems(names);
+    ComListBox->showEntries(QStringList { DeviceLink::DisableEntry } + names, -1);
 }
 
 void TfmComm::CloseLink()

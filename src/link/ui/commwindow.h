@@ -12,12 +12,12 @@
 #include <QTimer>
 
 struct Station;
+class ChoiceList;
 class DeviceLink;
 class IDialogs;
 class Lamp;
 class PanelButton;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QToolButton;
 
@@ -46,7 +46,7 @@ public:
 
     Lamp *ledComm = nullptr;
     QLabel *lblPort = nullptr;
-    QListWidget *ComListBox = nullptr;
+    ChoiceList *ComListBox = nullptr;
     QToolButton *udUp = nullptr;
     QToolButton *udDown = nullptr;
     QPushButton *btnApply = nullptr;

@@ -6,12 +6,14 @@
 #include "controls.h"
 #include "fakedialogs.h"
 #include "link/packet.h"
+#include "listcontrols.h"
 #include "recordingsender.h"
 #include "settingsfixture.h"
 #include "station/station.h"
 
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -46,10 +48,19 @@ template <typename Model, typename Window> struct DeviceWindowFixture
     }
     void clickItem(const QString &listName, int row) const
     {
-        auto *list = control<QListWidget>(listName);
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        ClickRow(control<QListWidget>(listName), row);
+    }
+    // Holds the row down while the window's timer fires this many times.
+    void holdItem(const QString &listName, int row, int ticks) const
+    {
+        HoldRow(control<QListWidget>(listName), row, [this, ticks] { tick(ticks); });
+    }
+    // The window's timer firing, as it does every 100 ms while the window shows.
+    void tick(int ticks) const
+    {
+        auto *timer = control<QTimer>(QStringLiteral("Timer1"));
+        for (int i = 0; i < ticks; ++i)
+            QMetaObject::invokeMethod(timer, "timeout");
     }
     bool visible(const QString &name) const { return control(name)->isVisible(); }
     // A reply from the unit the window is configuring.

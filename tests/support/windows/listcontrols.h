@@ -5,13 +5,39 @@
 #include <QListWidget>
 #include <QTest>
 
-inline void ClickRow(QListWidget *list, int row)
+#include <functional>
+
+// Where the operator's finger lands on a row, scrolled into view first.
+inline QPoint RowCentre(QListWidget *list, int row)
 {
     QListWidgetItem *item = list->item(row);
     if (!item)
         qFatal("no row %d in %s", row, qPrintable(list->objectName()));
     list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return list->visualItemRect(item).center();
+}
+
+inline void ClickRow(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
+}
+
+// Presses a row, runs meanwhile (the window's ticks, a device's replies) while the finger stays
+// down, then lifts it on the same spot.
+inline void HoldRow(QListWidget *list, int row, const std::function<void()> &meanwhile)
+{
+    const QPoint at = RowCentre(list, row);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    meanwhile();
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+inline QStringList Entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
 }
 
 inline QString CurrentText(const QListWidget *list)
