@@ -243,8 +243,3 @@ void DeviceLink::stopWatchingPorts()
 {
     m_transport.stopWatchingPorts();
 }
-
-bool DeviceLink::portOpen() const
-{
-    return m_transport.isOpen();
-}

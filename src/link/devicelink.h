@@ -83,11 +83,8 @@ public:
     void stopWatchingPorts();
     TLinkState linkState() const { return m_linkState; }
     bool legacy() const { return m_legacy; }
-    bool portOpen() const;
     // "Port" until a port is opened or disabled, then "Using <device>" or "Disabled".
     QString portLabel() const { return m_portLabel; }
-    // The reply code the current send waits for, 0 when none.
-    int awaitedReply() const { return m_awaitCmd; }
 
 private:
     void SetLinkState(TLinkState state);

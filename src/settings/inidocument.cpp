@@ -131,7 +131,6 @@ void IniDocument::index()
 {
     m_keyLines.clear();
     m_sectionEnds.clear();
-    m_entries.clear();
     m_sectionEnds.insert(QString(), -1);
     QString section;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
@@ -144,7 +143,6 @@ void IniDocument::index()
             line.valueStart = key->valueStart;
             m_keyLines.insert(keyId(section, key->key), i);
             m_sectionEnds.insert(sectionId(section), i);
-            m_entries.append({ section, key->key });
         }
     }
 }
@@ -204,11 +202,6 @@ QString IniDocument::lineBreak() const
             return line.lineBreak;
     }
     return QStringLiteral("\n");
-}
-
-QList<IniDocument::Entry> IniDocument::entries() const
-{
-    return m_entries;
 }
 
 QString IniDocument::text() const

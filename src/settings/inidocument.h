@@ -23,14 +23,6 @@ public:
     // The value must hold no line break.
     void setValue(const QString &section, const QString &key, const QString &value);
 
-    struct Entry
-    {
-        QString section;
-        QString key;
-    };
-    // Every key line, in file order, duplicates included.
-    QList<Entry> entries() const;
-
     QString text() const;
 
 private:
@@ -48,7 +40,6 @@ private:
     QString lineBreak() const;
 
     QList<Line> m_lines;
-    QList<Entry> m_entries;
     // By folded section and key: the line whose value counts.
     QHash<QString, qsizetype> m_keyLines;
     // By folded section: the line after which a new key of the section goes.

@@ -51,11 +51,6 @@ IniFile::IniFile(QString path)
 
 IniFile::~IniFile() = default;
 
-bool IniFile::HasKey(const QString &section, const QString &k) const
-{
-    return m_data->content.document.value(section, k).has_value();
-}
-
 QString IniFile::ReadString(
     const QString &section, const QString &k, const QString &defaultValue) const
 {

@@ -44,7 +44,6 @@ public:
     // The value as written; only a missing key gives the default.
     QString ReadString(
         const QString &section, const QString &key, const QString &defaultValue) const;
-    bool HasKey(const QString &section, const QString &key) const;
 
     bool read(const BoolKey &k) const { return ReadBool(k.section, k.key, k.fallback); }
     int read(const IntKey &k) const { return ReadInteger(k.section, k.key, k.fallback); }
@@ -88,10 +87,3 @@ private:
 
 // The strict integer rule of the settings file, shared with the typed-number checks.
 bool ParseInteger(const QString &text, int *value);
-
-// True when the whole text is a decimal 32-bit integer with an optional sign.
-inline bool IsNumeric(const QString &text)
-{
-    int value = 0;
-    return ParseInteger(text, &value);
-}

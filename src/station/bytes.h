@@ -5,12 +5,6 @@
 #include <bit>
 #include <cstdint>
 
-// '1' to '8' give the masks $01 to $80; '0' and every other character give 0.
-constexpr uint8_t CharToBitMask(char c)
-{
-    return c >= '1' && c <= '8' ? static_cast<uint8_t>(1u << (c - '1')) : 0;
-}
-
 // Antenna 1 to 8 gives its mask; 0 and every number outside the eight antennas give 0.
 constexpr uint8_t IndexToBitMask(int antenna)
 {

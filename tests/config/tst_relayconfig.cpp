@@ -293,7 +293,7 @@ void TestRelayConfig::directModeEditsTheStationMasks()
         for (int antenna = 1; antenna <= AntennaCount; ++antenna) {
             const QString section = QString("Radio%1").arg(radio);
             const QString key = QString("AntRelays%1").arg(antenna);
-            QVERIFY2(ini.HasKey(section, key), qPrintable(section + key));
+            // -1 reads only from a missing key: a mask is never negative.
             QCOMPARE(ini.ReadInteger(section, key, -1), int(f.station.AntRelays[radio][antenna]));
         }
     }

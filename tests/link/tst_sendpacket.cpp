@@ -79,7 +79,7 @@ void TestSendPacket::outcomes()
         QCOMPARE(write.bytes, SelectAntennaFrame);
     const QList<qint64> eightTicksApart = { 0, 400, 800, 1200 };
     QCOMPARE(spacing(commands), eightTicksApart.first(writes));
-    QCOMPARE(f.link.awaitedReply(), 0);
+    QVERIFY(f.link.quietTicks() > 0); // the wait is over, so the link may sleep again
 }
 
 void TestSendPacket::broadcastAndNoReplyNeverWait_data()
@@ -95,10 +95,12 @@ void TestSendPacket::broadcastAndNoReplyNeverWait()
     QFETCH(DeviceCommand, command);
     LinkFixture f;
     f.startWithOpenPort();
+    int waitsTold = 0;
+    f.link.setWaitObserver([&] { ++waitsTold; });
     QVERIFY(f.link.SendPacket(command));
     QCOMPARE(f.loop.now(), 0);
     QCOMPARE(f.commandWrites().size(), 1);
-    QCOMPARE(f.link.awaitedReply(), 0);
+    QCOMPARE(waitsTold, 0);
 }
 
 void TestSendPacket::closedPortCostsTheFullWait()
@@ -117,7 +119,6 @@ void TestSendPacket::beforeRunningWritesOnceWithoutWaiting()
     QVERIFY(f.link.SendPacket(SelectAntenna));
     QCOMPARE(f.loop.now(), 0);
     QCOMPARE(f.commandWrites().size(), 1);
-    QCOMPARE(f.link.awaitedReply(), 0);
 }
 
 void TestSendPacket::replyIsDispatchedBeforeTheSendReturns()
@@ -193,7 +194,7 @@ void TestSendPacket::faultInsideTheWaitReturnsFalse()
     f.startWithOpenPort();
     f.loop.at(100, [] { throw std::runtime_error("handler fault"); });
     QVERIFY(!f.link.SendPacket(SelectAntenna));
-    QCOMPARE(f.link.awaitedReply(), 0);
+    QVERIFY(f.link.quietTicks() > 0);
     QVERIFY(!f.transport.isOpen());
 }
 

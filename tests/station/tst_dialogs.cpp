@@ -12,6 +12,11 @@
 
 namespace {
 
+QString shownText(const QWidget &window)
+{
+    return child<QLabel>(window, "lblMessage")->text();
+}
+
 // Ticks the notice until it closes; the number of ticks it stayed open.
 int ticksUntilClosed(TfmNotifier &notifier)
 {
@@ -91,10 +96,10 @@ void TestDialogs::errorReturnsAtOnceAndSecondReplacesText()
 
     windows.dialogs.ShowError("Invalid data");
     QVERIFY(windows.error.isVisible());
-    QCOMPARE(windows.error.text(), QString("Invalid data"));
+    QCOMPARE(shownText(windows.error), QString("Invalid data"));
 
     windows.dialogs.ShowError("No macro selected");
-    QCOMPARE(windows.error.text(), QString("No macro selected"));
+    QCOMPARE(shownText(windows.error), QString("No macro selected"));
 
     press(windows.error, "btnOk");
     QVERIFY(!windows.error.isVisible());
@@ -116,7 +121,7 @@ void TestDialogs::invalidDataReportReturnsAtOnce()
     core.ProcessPacket(TNetPacket { CmdInvalidData, 0, 0x22, 0, {} });
 
     QVERIFY(windows.error.isVisible());
-    QCOMPARE(windows.error.text(), QString("Invalid data"));
+    QCOMPARE(shownText(windows.error), QString("Invalid data"));
 }
 
 void TestDialogs::noticeClosesAfterAboutOneAndThreeQuarterSeconds()
@@ -126,8 +131,8 @@ void TestDialogs::noticeClosesAfterAboutOneAndThreeQuarterSeconds()
 
     QVERIFY(windows.notifier.isVisible());
     QVERIFY(windows.notifier.timer()->isActive());
-    QCOMPARE(
-        windows.notifier.text(), QString("Program must be restarted for new size to be applied"));
+    QCOMPARE(shownText(windows.notifier),
+        QString("Program must be restarted for new size to be applied"));
     const int openMs = ticksUntilClosed(windows.notifier) * windows.notifier.timer()->interval();
     QVERIFY2(openMs >= 1500 && openMs <= 2500, qPrintable(QString::number(openMs)));
     QVERIFY(!windows.notifier.timer()->isActive());
@@ -142,7 +147,7 @@ void TestDialogs::secondNoticeReplacesTextAndRestartsCount()
 
     windows.dialogs.ShowNotice("Channel configuration updated");
 
-    QCOMPARE(windows.notifier.text(), QString("Channel configuration updated"));
+    QCOMPARE(shownText(windows.notifier), QString("Channel configuration updated"));
     QCOMPARE(ticksUntilClosed(windows.notifier), 7);
 }
 

@@ -69,10 +69,6 @@ private slots:
 
 void TestDispatch::byteFunctions()
 {
-    QCOMPARE(CharToBitMask('0'), 0);
-    QCOMPARE(CharToBitMask('1'), 0x01);
-    QCOMPARE(CharToBitMask('8'), 0x80);
-    QCOMPARE(CharToBitMask('9'), 0);
     QCOMPARE(IndexToBitMask(0), 0);
     QCOMPARE(IndexToBitMask(3), 0x04);
     QCOMPARE(IndexToBitMask(8), 0x80);

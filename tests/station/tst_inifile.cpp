@@ -59,6 +59,9 @@ void TestIniFile::integers_data()
     QTest::newRow("trailing letters") << QByteArray("Value=12abc") << 77;
     QTest::newRow("words") << QByteArray("Value=twelve") << 77;
     QTest::newRow("beyond 32 bits") << QByteArray("Value=2147483648") << 77;
+    QTest::newRow("lowest 32-bit") << QByteArray("Value=-2147483648") << -2147483647 - 1;
+    QTest::newRow("sign alone") << QByteArray("Value=-") << 77;
+    QTest::newRow("inner blank") << QByteArray("Value=1 2") << 77;
     QTest::newRow("empty") << QByteArray("Value=") << 77;
     QTest::newRow("missing") << QByteArray("Other=5") << 77;
 }

@@ -30,10 +30,12 @@ struct NameEntry : DialogWindows
     QDialog &window() { return station.Touchscreen ? static_cast<QDialog &>(keyboard) : input; }
 };
 
-QSize glyphSize(const TfmKeyboard &keyboard)
+// The picture on the Shift key, at the size it was given.
+QImage glyphOnShift(const TfmKeyboard &keyboard)
 {
-    const QList<QSize> sizes = child(keyboard, "btnShift")->icon().availableSizes();
-    return sizes.isEmpty() ? QSize() : sizes.first();
+    const QIcon icon = child(keyboard, "btnShift")->icon();
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? QImage() : icon.pixmap(sizes.first()).toImage();
 }
 
 // Runs the test body in a fresh working directory and goes back afterwards.
@@ -260,8 +262,10 @@ void TestKeyboard::shiftGlyph()
         press(entry.keyboard, "btnShift");
 
     QCOMPARE(entry.keyboard.shiftOn(), shift);
-    QCOMPARE(entry.keyboard.shiftGlyphName(), glyph);
-    QCOMPARE(glyphSize(entry.keyboard), size);
+    const QImage shown = glyphOnShift(entry.keyboard);
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+        QImage(":/" + glyph).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(child(entry.keyboard, "btnLetterQ")->text(), QString(shift ? "Q" : "q"));
     QCOMPARE(child(entry.keyboard, "btnPeriod")->text(), QString("."));
 }
@@ -292,7 +296,7 @@ void TestKeyboard::glyphFileOrEmbedded()
 
     NameEntry entry(true);
 
-    QCOMPARE(glyphSize(entry.keyboard), size);
+    QCOMPARE(glyphOnShift(entry.keyboard).size(), size);
 }
 
 QTEST_MAIN(TestKeyboard)

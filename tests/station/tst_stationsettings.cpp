@@ -171,7 +171,7 @@ void TestStationSettings::saveMacrosWritesOnlyTheCurrentSwitch()
     const IniFile ini(fixture.path());
     QCOMPARE(ini.ReadString("Switch-2", "Antenna-4", {}), QStringLiteral("Vertical"));
     QCOMPARE(ini.ReadString("Switch-1", "Antenna-1", {}), QStringLiteral("Beam"));
-    QVERIFY(!ini.HasKey("Switch-1", "Antenna-2"));
+    QCOMPARE(ini.ReadString("Switch-1", "Antenna-2", "missing"), QStringLiteral("missing"));
     QCOMPARE(ini.ReadString("Switch-3", "Antenna-1", {}), QStringLiteral("Dipole"));
     QCOMPARE(ini.ReadString("Macros-20", "Name2", {}), QStringLiteral("Yagi"));
     QCOMPARE(ini.ReadInteger("Macros-20", "Controller2-2", 0), 4);

@@ -1,4 +1,3 @@
-#include "settings/inifile.h"
 #include "widgets/colors.h"
 #include "widgets/panelbutton.h"
 #include "widgets/styling.h"
@@ -17,8 +16,6 @@ private slots:
     void fontRoutinesByWidth();
     void listBoxStepStopsAtBothEnds_data();
     void listBoxStepStopsAtBothEnds();
-    void isNumeric_data();
-    void isNumeric();
     void colourIsStoredBlueGreenRed();
     void panelButtonShadesFromEdgeToMiddle();
     void groupCaptionShrinksAndGrowsBack();
@@ -120,27 +117,6 @@ void TestStyling::listBoxStepStopsAtBothEnds()
     list.setCurrentRow(start);
     ListBoxStep(&list, up ? TStep::Up : TStep::Down);
     QTEST(list.currentRow(), "expected");
-}
-
-void TestStyling::isNumeric_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("digits") << "14070" << true;
-    QTest::newRow("minus") << "-25" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("letter after digits") << "12a" << false;
-    QTest::newRow("hex") << "0x10" << false;
-    QTest::newRow("beyond 32 bits") << "2147483648" << false;
-    QTest::newRow("lowest 32-bit") << "-2147483648" << true;
-    QTest::newRow("sign alone") << "-" << false;
-    QTest::newRow("inner blank") << "1 2" << false;
-}
-
-void TestStyling::isNumeric()
-{
-    QFETCH(QString, text);
-    QTEST(IsNumeric(text), "expected");
 }
 
 void TestStyling::colourIsStoredBlueGreenRed()

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int TimerMs = 100;
 constexpr int ListTop = 24;
 constexpr int UpDownWidth = 28;
 constexpr int GroupInset = 10;

@@ -184,9 +184,3 @@ PanelButton *ControllerPanelWidgets::button(int panelType, int index)
     const auto &buttons = m_buttons.at(panelType);
     return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[index] : nullptr;
 }
-
-Lamp *ControllerPanelWidgets::txLamp(int panelType)
-{
-    ensureMade(panelType);
-    return m_txLamps.at(panelType);
-}

@@ -27,7 +27,6 @@ public:
     ControllerPanelWidgets(ControllerPanels &panels, const Boxes &boxes, const Station &station);
 
     PanelButton *button(int panelType, int index);
-    Lamp *txLamp(int panelType);
 
     // Before the box shows: makes its panel's controls if they are not made yet.
     void aboutToShow(const QGroupBox *box);

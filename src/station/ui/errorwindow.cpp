@@ -31,8 +31,3 @@ void TfmError::ShowError(const QString &msg)
     if (!isVisible())
         show();
 }
-
-QString TfmError::text() const
-{
-    return lblMessage->text();
-}

@@ -15,7 +15,6 @@ public:
 
     // Shows msg at once and returns; while the box is open a later message replaces the text.
     void ShowError(const QString &msg);
-    QString text() const;
 
 private:
     QLabel *lblMessage = nullptr;

@@ -53,8 +53,7 @@ QPixmap deleteGlyph(int size)
     return glyph;
 }
 
-} // namespace
-
+// The glyph file of the Shift key: an arrow pointing to the case the next press gives.
 QString ShiftGlyphName(bool shiftOn, int appWidth)
 {
     const bool small = appWidth == SmallGlyphWidth;
@@ -63,13 +62,17 @@ QString ShiftGlyphName(bool shiftOn, int appWidth)
     return small ? QStringLiteral("SmallUpArrow.bmp") : QStringLiteral("GreenUpArrow.bmp");
 }
 
+} // namespace
+
 // The glyphs live in a static library, whose resource registration the linker would drop.
 static void registerGlyphResources()
 {
     Q_INIT_RESOURCE(resources);
 }
 
-QPixmap LoadGlyph(const QString &fileName)
+// The glyph from the working directory when a readable file of that name is there, else the
+// one built into the program.
+static QPixmap LoadGlyph(const QString &fileName)
 {
     static const bool registered = (registerGlyphResources(), true);
     Q_UNUSED(registered);
@@ -252,8 +255,7 @@ void TfmKeyboard::RefreshKeys()
     const QString &letters = ShiftOn ? UpperLetters : LowerLetters;
     for (int i = 1; i <= 26; ++i)
         LetterKeys[i]->setText(letters.mid(i - 1, 1));
-    m_shiftGlyphName = ShiftGlyphName(ShiftOn, m_station.AppWidth);
-    const QPixmap glyph = LoadGlyph(m_shiftGlyphName);
+    const QPixmap glyph = LoadGlyph(ShiftGlyphName(ShiftOn, m_station.AppWidth));
     btnShift->setIcon(glyph);
     btnShift->setIconSize(glyph.size());
 }

@@ -10,12 +10,6 @@ class QPushButton;
 class TfmInput;
 struct Station;
 
-// The glyph file of the Shift key: an arrow pointing to the case the next press gives.
-QString ShiftGlyphName(bool shiftOn, int appWidth);
-// The glyph from the working directory when a readable file of that name is there, else the
-// one built into the program.
-QPixmap LoadGlyph(const QString &fileName);
-
 // Name entry. On a touch screen the name is typed on this window's keys; otherwise the input
 // prompt takes it and this window passes its result on.
 class TfmKeyboard : public DesignWindow
@@ -32,7 +26,6 @@ public:
     QString GetEntry() const;
 
     bool shiftOn() const { return ShiftOn; }
-    QString shiftGlyphName() const { return m_shiftGlyphName; }
 
     void reject() override;
     // Shows the name unselected, the cursor at its end.
@@ -66,5 +59,4 @@ private:
     QPushButton *btnOk = nullptr; // OK
     std::array<QPushButton *, 27> LetterKeys {}; // index 1..26: q w e ... b n m
     bool ShiftOn = false;
-    QString m_shiftGlyphName;
 };

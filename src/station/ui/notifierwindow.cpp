@@ -45,11 +45,6 @@ void TfmNotifier::ShowNotice(const QString &msg)
         show();
 }
 
-QString TfmNotifier::text() const
-{
-    return lblMessage->text();
-}
-
 void TfmNotifier::tick()
 {
     if (NoticeTicks > 0) {

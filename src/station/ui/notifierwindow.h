@@ -19,7 +19,6 @@ public:
     // Shows msg and returns; a notice already open takes the new text and starts its count
     // again.
     void ShowNotice(const QString &msg);
-    QString text() const;
     const QTimer *timer() const { return m_countdown; }
 
     // The notice has no button: Escape and the window's close leave it to its count.
