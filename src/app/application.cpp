@@ -42,6 +42,16 @@
 
 #include <thread>
 
+namespace {
+
+// The setup menu waits while the window is open.
+std::function<void()> modal(QDialog *window)
+{
+    return [window] { window->exec(); };
+}
+
+} // namespace
+
 template <typename Window, typename... Parts>
 std::unique_ptr<Window> Application::create(Parts &&...parts)
 {
@@ -146,9 +156,26 @@ void Application::createOtherWindows()
     m_fmPresent = create<TfmPresent>(station);
     m_fmMain->setPresenceWindow(m_fmPresent.get());
     m_fmMenu->setMainWindow(m_fmMain.get());
-    m_fmMenu->setWindows({ m_fmComm.get(), m_fmRadios.get(), m_fmMacros.get(), m_fmPresent.get(),
-        m_fmDevices.get(), m_fmAntennas.get(), m_fmRelayConfig.get(), m_fmUniController.get(),
-        m_fmSwitchConfig.get() });
+    m_fmMenu->setOpeners({
+        .comm =
+            [comm = m_fmComm.get()] {
+                comm->show();
+                comm->raise();
+                comm->activateWindow();
+            },
+        .radios = modal(m_fmRadios.get()),
+        .macros = modal(m_fmMacros.get()),
+        .present = modal(m_fmPresent.get()),
+        .devices = modal(m_fmDevices.get()),
+        .antennas = modal(m_fmAntennas.get()),
+        .relayConfig = modal(m_fmRelayConfig.get()),
+        .uniController = modal(m_fmUniController.get()),
+        .switchConfig =
+            [switchConfig = m_fmSwitchConfig.get()](TConfigMode mode) {
+                switchConfig->SetConfigMode(mode);
+                switchConfig->exec();
+            },
+    });
     m_fmMain->setSetupMenu(m_fmMenu.get());
     // These open over the middle of the main window each time, wherever it has been moved.
     for (QWidget *window : std::initializer_list<QWidget *> { m_fmPresent.get(), m_fmAntennas.get(),

@@ -1,5 +1,4 @@
-#include "config/switchconfig.h"
-#include "config/ui/switchconfigwindow.h"
+#include "app/application.h"
 #include "controls.h"
 #include "fakedialogs.h"
 #include "mainwindowparts.h"
@@ -120,8 +119,8 @@ private slots:
     void terminate_data();
     void terminate();
     void commWindowTakesInputWhileMenuIsOpen();
-    void buttonsOpenTheirWindows_data();
-    void buttonsOpenTheirWindows();
+    void programOpensEachButtonsWindow_data();
+    void programOpensEachButtonsWindow();
     void mainWindowReloadsWhenMenuCloses();
 };
 
@@ -272,7 +271,9 @@ void TestMenu::commWindowTakesInputWhileMenuIsOpen()
     QWidget comm;
     auto *commButton = new QPushButton("Open", &comm);
     comm.resize(200, 100);
-    fixture.menu.setWindows({ .comm = &comm });
+    TMenuOpeners openers;
+    openers.comm = [&comm] { comm.show(); };
+    fixture.menu.setOpeners(openers);
     int commClicks = 0;
     int mainClicks = 0;
     connect(commButton, &QPushButton::clicked, [&] { ++commClicks; });
@@ -297,76 +298,75 @@ void TestMenu::commWindowTakesInputWhileMenuIsOpen()
     QVERIFY(comm.isVisible());
 }
 
-void TestMenu::buttonsOpenTheirWindows_data()
+void TestMenu::programOpensEachButtonsWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("configMode");
+    QTest::addColumn<int>("configMode"); // -1: no mode
+    QTest::newRow("Comm") << "btnComm"
+                          << "TfmComm" << -1;
     QTest::newRow("Radios") << "btnRadios"
-                            << "radios" << -1;
-    QTest::newRow("Macros") << "btnMacros"
-                            << "macros" << -1;
+                            << "TfmRadios" << -1;
+    QTest::newRow("Controllers") << "btnMacros"
+                                 << "TfmMacros" << -1;
     QTest::newRow("Status") << "btnStatus"
-                            << "present" << -1;
+                            << "TfmPresent" << -1;
     QTest::newRow("Targets") << "btnTarget"
-                             << "devices" << -1;
+                             << "TfmDevices" << -1;
     QTest::newRow("Default Antennas") << "btnAntennas"
-                                      << "antennas" << -1;
+                                      << "TfmAntennas" << -1;
     QTest::newRow("Relay Controller") << "btnRelayDriver"
-                                      << "relayConfig" << -1;
+                                      << "TfmRelayConfig" << -1;
     QTest::newRow("Universal Controller") << "btnUniController"
-                                          << "uniController" << -1;
+                                          << "TfmUniController" << -1;
     QTest::newRow("Basic") << "btnBasic"
-                           << "switchConfig" << int(cmBasic);
+                           << "TfmSwitchConfig" << int(cmBasic);
     QTest::newRow("Advanced") << "btnAdvanced"
-                              << "switchConfig" << int(cmAdvanced);
+                              << "TfmSwitchConfig" << int(cmAdvanced);
 }
 
-void TestMenu::buttonsOpenTheirWindows()
+// The windows as the program makes them: each button opens its own window and no other, and
+// the menu is still open once that window closes.
+void TestMenu::programOpensEachButtonsWindow()
 {
     QFETCH(QString, button);
     QFETCH(QString, window);
     QFETCH(int, configMode);
-    MenuFixture fixture;
-    std::map<QString, std::unique_ptr<QDialog>> windows;
-    for (const char *name :
-        { "radios", "macros", "present", "devices", "antennas", "relayConfig", "uniController" })
-        windows[name] = std::make_unique<QDialog>();
-    RecordingSender sender;
-    FakeDialogs switchDialogs;
-    SwitchConfig switchModel(fixture.station, sender, switchDialogs);
-    TfmSwitchConfig switchConfig(fixture.station.ScalePercent, fixture.station.AppWidth);
-    switchConfig.attach(switchModel);
-    switchConfig.SetConfigMode(configMode == cmBasic ? cmAdvanced : cmBasic);
-    fixture.menu.setWindows({ nullptr, windows["radios"].get(), windows["macros"].get(),
-        windows["present"].get(), windows["devices"].get(), windows["antennas"].get(),
-        windows["relayConfig"].get(), windows["uniController"].get(), &switchConfig });
-    QDialog *expected = window == "switchConfig" ? &switchConfig : windows[window].get();
-    QString opened;
+    SettingsFixture settings;
+    Application app(settings.path());
+    TfmMenu *menu = nullptr;
+    QStringList opened;
+    bool radioListShown = false;
     std::vector<std::unique_ptr<WhenShown>> watchers;
-    for (auto &[name, dialog] : windows) {
-        watchers.push_back(std::make_unique<WhenShown>(*dialog, [&, name = name] {
-            opened += name;
-            dialog->accept();
+    for (QWidget *made : app.windows()) {
+        if (auto *found = qobject_cast<TfmMenu *>(made))
+            menu = found;
+        auto *dialog = qobject_cast<QDialog *>(made);
+        if (!dialog || dialog == menu)
+            continue;
+        watchers.push_back(std::make_unique<WhenShown>(*dialog, [&opened, &radioListShown, dialog] {
+            opened << dialog->metaObject()->className();
+            if (auto *radios = dialog->findChild<QGroupBox *>("gbRadio"))
+                radioListShown = radios->isVisible();
+            dialog->done(mrClose);
         }));
     }
-    watchers.push_back(std::make_unique<WhenShown>(switchConfig, [&] {
-        opened += "switchConfig";
-        switchConfig.accept();
-    }));
-    fixture.menu.show();
+    QVERIFY(menu);
+    bool menuOpenAfter = false;
+    WhenShown inMenu(*menu, [&] {
+        press(*menu, button);
+        // The communications window is not modal: the press returns while it shows.
+        QVERIFY(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
+        menuOpenAfter = menu->isVisible();
+        press(*menu, "btnClose");
+    });
 
-    press(fixture.menu, button);
+    app.fmMain().BtnSetupClick();
 
-    QCOMPARE(opened, window);
-    QVERIFY(!expected->isVisible());
-    if (configMode >= 0) {
-        QCOMPARE(int(switchConfig.configMode()), configMode);
-        const uint8_t read = configMode == cmBasic ? 0x0A : 0x0B;
-        QVERIFY(std::any_of(sender.sent.begin(), sender.sent.end(),
-            [read](const DeviceCommand &command) { return command.Cmd == read; }));
-    }
-    QVERIFY(fixture.menu.isVisible());
+    QCOMPARE(opened, QStringList { window });
+    if (configMode >= 0)
+        QCOMPARE(radioListShown, configMode == cmAdvanced);
+    QVERIFY(menuOpenAfter);
 }
 
 void TestMenu::mainWindowReloadsWhenMenuCloses()

@@ -167,11 +167,6 @@ void TfmSwitchConfig::SetConfigMode(TConfigMode mode)
     Guarded([this, mode] { m_model->SetConfigMode(mode); });
 }
 
-TConfigMode TfmSwitchConfig::configMode() const
-{
-    return m_model->ConfigMode;
-}
-
 void TfmSwitchConfig::reject()
 {
     done(mrClose);

@@ -31,7 +31,6 @@ public:
 
     // Basic or advanced configuration, chosen by the setup menu before it shows the window.
     void SetConfigMode(TConfigMode mode);
-    TConfigMode configMode() const;
 
     // Close, Escape and the title bar all end the window with mrClose; nothing is sent.
     void reject() override;

@@ -1,6 +1,5 @@
 #include "station/ui/menuwindow.h"
 
-#include "config/ui/switchconfigwindow.h"
 #include "settings/inifile.h"
 #include "station/dialogs.h"
 #include "station/station.h"
@@ -16,10 +15,10 @@
 
 namespace {
 
-void showModal(QDialog *window)
+void openWith(const std::function<void()> &opener)
 {
-    if (window)
-        window->exec();
+    if (opener)
+        opener();
 }
 
 } // namespace
@@ -250,54 +249,48 @@ void TfmMenu::btnWidthClick()
 
 void TfmMenu::btnCommClick()
 {
-    if (!m_windows.comm)
-        return;
-    m_windows.comm->show();
-    m_windows.comm->raise();
-    m_windows.comm->activateWindow();
+    openWith(m_openers.comm);
 }
 
 void TfmMenu::btnRadiosClick()
 {
-    showModal(m_windows.radios);
+    openWith(m_openers.radios);
 }
 
 void TfmMenu::btnMacrosClick()
 {
-    showModal(m_windows.macros);
+    openWith(m_openers.macros);
 }
 
 void TfmMenu::btnStatusClick()
 {
-    showModal(m_windows.present);
+    openWith(m_openers.present);
 }
 
 void TfmMenu::btnTargetClick()
 {
-    showModal(m_windows.devices);
+    openWith(m_openers.devices);
 }
 
 void TfmMenu::btnAntennasClick()
 {
-    showModal(m_windows.antennas);
+    openWith(m_openers.antennas);
 }
 
 void TfmMenu::btnRelayDriverClick()
 {
-    showModal(m_windows.relayConfig);
+    openWith(m_openers.relayConfig);
 }
 
 void TfmMenu::btnUniControllerClick()
 {
-    showModal(m_windows.uniController);
+    openWith(m_openers.uniController);
 }
 
 void TfmMenu::openSwitchConfig(TConfigMode mode)
 {
-    if (!m_windows.switchConfig)
-        return;
-    m_windows.switchConfig->SetConfigMode(mode);
-    m_windows.switchConfig->exec();
+    if (m_openers.switchConfig)
+        m_openers.switchConfig(mode);
 }
 
 void TfmMenu::btnBasicClick()

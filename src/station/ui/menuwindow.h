@@ -4,25 +4,29 @@
 #include "station/types.h"
 #include "widgets/designwindow.h"
 
+#include <functional>
+
 class IDialogs;
 class PanelButton;
 class QGroupBox;
 class QPushButton;
-class TfmSwitchConfig;
 struct Station;
 
-// The windows the setup menu opens; a window not given leaves its button without effect.
-struct TMenuWindows
+// How the setup menu opens the other windows, as the application hands it over: the menu
+// knows none of them. A window not given leaves its button without effect.
+struct TMenuOpeners
 {
-    QWidget *comm = nullptr; // shown beside the menu, usable while the menu is open
-    QDialog *radios = nullptr;
-    QDialog *macros = nullptr;
-    QDialog *present = nullptr;
-    QDialog *devices = nullptr;
-    QDialog *antennas = nullptr;
-    QDialog *relayConfig = nullptr;
-    QDialog *uniController = nullptr;
-    TfmSwitchConfig *switchConfig = nullptr;
+    // Shows the communications window beside the menu, usable while the menu is open.
+    std::function<void()> comm;
+    // The others return once their window is closed.
+    std::function<void()> radios;
+    std::function<void()> macros;
+    std::function<void()> present;
+    std::function<void()> devices;
+    std::function<void()> antennas;
+    std::function<void()> relayConfig;
+    std::function<void()> uniController;
+    std::function<void(TConfigMode)> switchConfig;
 };
 
 // The setup menu: operating modes, window width and on-screen keyboard, each written to the
@@ -38,7 +42,7 @@ public:
     // so it must outlive every other owner.
     void setMainWindow(QWidget *mainWindow);
     void setDialogs(IDialogs *dialogs) { m_dialogs = dialogs; }
-    void setWindows(const TMenuWindows &windows) { m_windows = windows; }
+    void setOpeners(const TMenuOpeners &openers) { m_openers = openers; }
 
     // Close, Escape and the title bar all end the menu with mrClose.
     void reject() override;
@@ -86,7 +90,7 @@ private:
     Station &m_station;
     IDialogs *m_dialogs = nullptr;
     QWidget *m_mainWindow = nullptr;
-    TMenuWindows m_windows;
+    TMenuOpeners m_openers;
 
     PanelButton *btnComm = nullptr;
     PanelButton *btnRadios = nullptr;
