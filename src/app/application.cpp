@@ -34,7 +34,6 @@
 #include "station/ui/presentwindow.h"
 #include "station/ui/windowdialogs.h"
 #include "widgets/groupframestyle.h"
-#include "widgets/panelbutton.h"
 
 #include <QApplication>
 
@@ -223,7 +222,6 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
     const auto mainWindowReady = [&hooks](TfmMain &mainWindow) {
         if (hooks.beforeShow)
             hooks.beforeShow(mainWindow);
-        PanelButton::drawFirstLooksAhead(mainWindow);
         mainWindow.show();
         // The operator sees the station now, not once every window is made: the window is
         // painted as the system exposes it. Only the window system's events run here: the

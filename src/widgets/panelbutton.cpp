@@ -5,14 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QThread>
-#include <QThreadPool>
-
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -50,16 +42,6 @@ void PaintLook(QPainter &painter, const TPaintedLook &look)
         painter.drawText(
             QRect(QPoint(), look.size), Qt::AlignCenter | Qt::TextWordWrap, look.caption);
     }
-}
-
-QImage DrawOnClearSheet(const TPaintedLook &look)
-{
-    QImage sheet(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
-    sheet.setDevicePixelRatio(look.ratio);
-    sheet.fill(Qt::transparent);
-    QPainter painter(&sheet);
-    PaintLook(painter, look);
-    return sheet;
 }
 
 // Over the parent's pixels, as the window draws the first look, so both come out the same; over
@@ -166,23 +148,16 @@ QSize PanelButton::sizeHint() const
 //
 // Until a button is opaque, the window paints its parent under it first, as in the first frame
 // of every window. Over a parent that fills its background, that first look is laid straight
-// over those pixels, and the parent is rendered for the button only when it paints alone. The
-// look drawn ahead is taken if it is ready and still the button's; the window never waits for
-// it, as on a busy machine the other threads may lag.
+// over those pixels, and the parent is rendered for the button only when it paints alone.
 void PanelButton::paintEvent(QPaintEvent *event)
 {
     const bool parentPaintedUnder = !testAttribute(Qt::WA_OpaquePaintEvent);
     const bool parentFills = ParentFills(*this);
     setAttribute(Qt::WA_OpaquePaintEvent, parentFills);
-    const FirstLook drawnAhead = std::exchange(m_drawnAhead, {});
     QPainter painter(this);
     if (parentPaintedUnder && parentFills) {
         const TPaintedLook look = currentLook(0);
-        if (drawnAhead.picture.valid() && drawnAhead.look == look
-            && drawnAhead.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            painter.drawImage(0, 0, drawnAhead.picture.get());
-        else
-            PaintLook(painter, look);
+        PaintLook(painter, look);
         m_shown.painted(*this, *event, look);
         return;
     }
@@ -253,31 +228,4 @@ TPaintedLook PanelButton::currentLook(qint64 backdropKey) const
 {
     return { size(), devicePixelRatioF(), m_gradient, m_captionPixels, m_captionBold, m_radius,
         m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text(), backdropKey };
-}
-
-// The looks are shared out in turn among a few threads, so that each starts on the buttons
-// the window paints first. Each thread loads the caption's glyphs for itself.
-void PanelButton::drawFirstLooksAhead(const QWidget &window)
-{
-    const int threads = std::min(QThread::idealThreadCount() - 1, MostDrawingThreads);
-    if (threads < 1)
-        return;
-    using Drawing = std::pair<TPaintedLook, std::promise<QImage>>;
-    std::vector<std::vector<Drawing>> shares(threads);
-    std::size_t next = 0;
-    for (PanelButton *button : window.findChildren<PanelButton *>()) {
-        if (!button->isVisibleTo(&window) || !ParentFills(*button))
-            continue;
-        TPaintedLook look = button->currentLook(0);
-        std::promise<QImage> picture;
-        button->m_drawnAhead = { look, picture.get_future().share() };
-        shares[next++ % shares.size()].emplace_back(std::move(look), std::move(picture));
-    }
-    for (auto &share : shares) {
-        auto drawings = std::make_shared<std::vector<Drawing>>(std::move(share));
-        QThreadPool::globalInstance()->start([drawings] {
-            for (auto &[look, picture] : *drawings)
-                picture.set_value(DrawOnClearSheet(look));
-        });
-    }
 }

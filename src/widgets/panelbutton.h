@@ -12,11 +12,9 @@
 #include "widgets/lookcache.h"
 
 #include <QAbstractButton>
-#include <QImage>
 #include <QPixmap>
 
 #include <cstddef>
-#include <future>
 
 // Everything that decides a button's pixels.
 struct TPaintedLook
@@ -62,11 +60,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // Starts drawing, on other threads, the first look of each button the window shows, while
-    // the window gets ready to show; a button whose look changes meanwhile draws its own. A
-    // window's first frame costs the main thread little more than its background then.
-    static void drawFirstLooksAhead(const QWidget &window);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
@@ -80,12 +73,6 @@ private:
     const QPixmap &backdrop();
     TPaintedLook currentLook(qint64 backdropKey) const;
 
-    struct FirstLook
-    {
-        TPaintedLook look;
-        std::shared_future<QImage> picture;
-    };
-
     TGradient m_gradient = GradientGrey;
     int m_tag = 0;
     int m_captionPixels = 12;
@@ -97,10 +84,7 @@ private:
     // Auto's green, another radio's red). Each kept look is a picture of the button: at most
     // 4 x 61 KB for the largest button at the largest width.
     static constexpr std::size_t KeptLooks = 4;
-    // More threads start slower than they draw: each loads the caption font for itself.
-    static constexpr int MostDrawingThreads = 3;
     LookCache<TPaintedLook, KeptLooks> m_drawn;
     QPixmap m_backdrop;
     ShownLook<TPaintedLook> m_shown;
-    FirstLook m_drawnAhead;
 };

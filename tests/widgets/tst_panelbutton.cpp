@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QTest>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -90,8 +89,6 @@ private slots:
     void lookChangedBackWithinAFrameRepaintsNothing();
     void firstPaintRendersTheParentOnceAndLooksAsLaterPaints();
     void pressAndReleaseRepaintTheShading();
-    void looksDrawnAheadShowAsTheButtonsOwn();
-    void aLookChangedAfterTheDrawingAheadShowsTheChange();
 };
 
 void TestPanelButton::cornersShowTheParent_data()
@@ -227,36 +224,6 @@ void TestPanelButton::pressAndReleaseRepaintTheShading()
     QTest::mouseRelease(button, Qt::LeftButton);
     QTRY_COMPARE(counter.paints.value(button), 3); // the grab above painted once
     QCOMPARE(button->grab().toImage().pixelColor(button->rect().center()), released);
-}
-
-// Drawn on other threads on clear sheets and laid over the parent, the first looks may round
-// apart from looks drawn over it: by two levels where an outline's edge is blended twice.
-void TestPanelButton::looksDrawnAheadShowAsTheButtonsOwn()
-{
-    const auto drawnHere = groupWithButtons();
-    const auto drawnAhead = groupWithButtons();
-    PanelButton::drawFirstLooksAhead(*drawnAhead);
-    QThreadPool::globalInstance()->waitForDone();
-    const QImage expected = drawnHere->grab().toImage();
-    QVERIFY(LargestChannelDifference(drawnAhead->grab().toImage(), expected) <= 2);
-}
-
-// The caption, the gradient and the pressed state each change a look drawn ahead.
-void TestPanelButton::aLookChangedAfterTheDrawingAheadShowsTheChange()
-{
-    const auto restyle = [](QWidget &parent) {
-        const auto buttons = parent.findChildren<PanelButton *>();
-        buttons[0]->setText(QStringLiteral("Tower"));
-        StyleButton(buttons[1], GradientOrange2, 600);
-        buttons[2]->setDown(true);
-    };
-    const auto drawnHere = groupWithButtons();
-    restyle(*drawnHere);
-    const auto drawnAhead = groupWithButtons();
-    PanelButton::drawFirstLooksAhead(*drawnAhead);
-    QThreadPool::globalInstance()->waitForDone();
-    restyle(*drawnAhead);
-    QCOMPARE(drawnAhead->grab().toImage(), drawnHere->grab().toImage());
 }
 
 QTEST_MAIN(TestPanelButton)
