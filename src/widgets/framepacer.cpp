@@ -18,7 +18,7 @@ void FramePacer::requestRepaint(QWidget *widget)
     instance().request(widget);
 }
 
-void FramePacer::withdrawRepaint(QWidget *widget)
+void FramePacer::withdrawRepaint(const QWidget *widget)
 {
     instance().m_waiting.removeOne(widget);
 }

@@ -23,8 +23,8 @@ public:
     // repaint this widget.
     static void requestRepaint(QWidget *widget);
     // Takes back a repaint still waiting for the frame's end: the widget changed back to what
-    // the screen shows.
-    static void withdrawRepaint(QWidget *widget);
+    // the screen shows, or has painted since it asked.
+    static void withdrawRepaint(const QWidget *widget);
 
 private:
     explicit FramePacer(QObject *parent);
@@ -42,12 +42,16 @@ private:
 template <typename Look> class ShownLook
 {
 public:
+    // A paint of the whole control shows its latest look: a repaint it still waits for would
+    // paint the same pixels again.
     void painted(const QWidget &control, const QPaintEvent &event, const Look &look)
     {
-        if ((QRegion(control.rect()) - event.region()).isEmpty())
+        if ((QRegion(control.rect()) - event.region()).isEmpty()) {
             m_look = look;
-        else
+            FramePacer::withdrawRepaint(&control);
+        } else {
             m_look.reset();
+        }
     }
 
     // Asks for the control's repaint, or takes a waiting one back when stillShown says the look

@@ -87,6 +87,8 @@ private slots:
     void buttonsAnywhereInAGroupShowItAtTheirCorners();
     void lookChangeRepaintsTheButtonAlone();
     void lookChangedBackWithinAFrameRepaintsNothing();
+    void aPaintSinceTheRequestAnswersIt_data();
+    void aPaintSinceTheRequestAnswersIt();
     void firstPaintRendersTheParentOnceAndLooksAsLaterPaints();
     void pressAndReleaseRepaintTheShading();
 };
@@ -189,6 +191,42 @@ void TestPanelButton::lookChangedBackWithinAFrameRepaintsNothing()
     QTest::qWait(100);
     QCOMPARE(counter.paints.value(button), 0);
     QCOMPARE(counter.paints.value(lamp), 0);
+}
+
+void TestPanelButton::aPaintSinceTheRequestAnswersIt_data()
+{
+    QTest::addColumn<bool>("lamp");
+    QTest::newRow("button") << false;
+    QTest::newRow("lamp") << true;
+}
+
+// A control restyled within a frame waits for the frame's end to be repainted; a paint of the
+// whole control before then, as a window's first frame makes, shows its new look already.
+void TestPanelButton::aPaintSinceTheRequestAnswersIt()
+{
+    QFETCH(bool, lamp);
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    PanelButton *opener = placedButton(parent.get());
+    QWidget *control = nullptr;
+    if (lamp)
+        control = new Lamp(QStringLiteral("1"), parent.get());
+    else
+        control = new PanelButton(QStringLiteral("Loop"), parent.get());
+    control->setGeometry(130, 4, 20, 20);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QTest::qWait(100);
+    PaintCounter counter;
+    control->installEventFilter(&counter);
+
+    StyleButton(opener, GradientOrange2, 600);
+    if (lamp)
+        static_cast<Lamp *>(control)->setColor(ColorRed);
+    else
+        StyleButton(static_cast<PanelButton *>(control), GradientOrange2, 600);
+    control->repaint();
+    QTest::qWait(100);
+    QCOMPARE(counter.paints.value(control), 1);
 }
 
 // A window's first frame paints the parent under its buttons anyway: no button renders the
