@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
-    qt6-base-dev qt6-serialport-dev libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-serialport-dev libgl-dev
     libbenchmark-dev
     xvfb xauth
 )

@@ -37,10 +37,6 @@
 
 #include <QApplication>
 
-#include <fontconfig/fontconfig.h>
-
-#include <thread>
-
 namespace {
 
 // The setup menu waits while the window is open.
@@ -59,8 +55,7 @@ std::unique_ptr<Window> Application::create(Parts &&...parts)
     return window;
 }
 
-Application::Application(const QString &settingsPath, const MainWindowReady &mainWindowReady,
-    const FontsNeeded &fontsNeeded)
+Application::Application(const QString &settingsPath, const MainWindowReady &mainWindowReady)
     : m_station(std::make_unique<Station>())
     , m_transport(std::make_unique<SerialTransport>())
     , m_eventPump(std::make_unique<QtEventPump>())
@@ -79,7 +74,7 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
 
     // The main window and its core come first, so that the main window can show the station
     // while the other windows are being made.
-    m_fmMain = create<TfmMain>(station, *m_panels, fontsNeeded);
+    m_fmMain = create<TfmMain>(station, *m_panels);
     const WindowPosition position = LoadWindowPosition(settings);
     // The position is taken as saved, not scaled, so that it does not drift from run to run.
     m_fmMain->move(position.left, position.top);
@@ -213,10 +208,6 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // Fontconfig reads its configuration and the system's font caches on first use, which
-    // takes longer than making the application: another core does it meanwhile, while this one
-    // also reads the settings and makes the main window's controls. The first caption waits.
-    std::jthread fontSetup([] { FcInit(); });
     QApplication qtApp(argc, argv);
     QApplication::setStyle(new GroupFrameStyle);
     const auto mainWindowReady = [&hooks](TfmMain &mainWindow) {
@@ -231,6 +222,6 @@ int RunProgram(int argc, char *argv[], const StartupHooks &hooks)
         if (hooks.afterShow)
             hooks.afterShow();
     };
-    Application app(QString(), mainWindowReady, [&fontSetup] { fontSetup.join(); });
+    Application app(QString(), mainWindowReady);
     return qtApp.exec();
 }

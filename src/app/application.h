@@ -50,16 +50,13 @@ class TfmPresent;
 
 // Runs once the main window shows the station, before the other windows are made.
 using MainWindowReady = std::function<void(TfmMain &)>;
-// Runs once the settings are read, the saved port opened and the main window's controls made,
-// before the first text is measured.
-using FontsNeeded = std::function<void()>;
 
 class Application
 {
 public:
     // The settings file beside the executable unless another is named.
-    explicit Application(const QString &settingsPath = QString(),
-        const MainWindowReady &mainWindowReady = {}, const FontsNeeded &fontsNeeded = {});
+    explicit Application(
+        const QString &settingsPath = QString(), const MainWindowReady &mainWindowReady = {});
     ~Application();
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;

@@ -83,7 +83,6 @@ private slots:
     void windowsAreMadeInOrderBeforeRunning();
     void dialogsCentreOverTheMainWindow_data();
     void mainWindowShowsTheStationBeforeTheOtherWindowsExist();
-    void fontsAreAwaitedOnlyBeforeTheFirstCaption();
     void dialogsCentreOverTheMainWindow();
     void scaleFollowsTheWidth_data();
     void scaleFollowsTheWidth();
@@ -134,28 +133,6 @@ void TestStartup::mainWindowShowsTheStationBeforeTheOtherWindowsExist()
     QCOMPARE(windowsThen, QStringList({ "TfmMain" }));
     QVERIFY(radioCaptionThen.contains("Alpha"));
     QVERIFY(app.station().AppRunning);
-}
-
-// The fonts load while the main window's controls are made: the first text measured, a group's
-// caption, waits for them.
-void TestStartup::fontsAreAwaitedOnlyBeforeTheFirstCaption()
-{
-    SettingsFixture fixture;
-    int buttonsThen = 0;
-    QStringList captionsThen;
-    Application app(fixture.path(), {}, [&] {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (qobject_cast<PanelButton *>(widget))
-                ++buttonsThen;
-            else if (const auto *group = qobject_cast<QGroupBox *>(widget))
-                captionsThen << group->title();
-        }
-    });
-    QVERIFY(buttonsThen > 0);
-    QVERIFY(!captionsThen.isEmpty());
-    captionsThen.removeAll(QString());
-    QCOMPARE(captionsThen, QStringList());
-    QVERIFY(!app.fmMain().RxPanel->title().isEmpty());
 }
 
 void TestStartup::dialogsCentreOverTheMainWindow_data()

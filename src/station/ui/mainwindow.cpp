@@ -36,8 +36,7 @@ void setColours(QWidget *widget, uint32_t background, uint32_t text)
 
 } // namespace
 
-TfmMain::TfmMain(
-    Station &station, ControllerPanels &panels, const FontsNeeded &fontsNeeded, QWidget *parent)
+TfmMain::TfmMain(Station &station, ControllerPanels &panels, QWidget *parent)
     : QWidget(parent)
     , m_station(station)
     , m_panels(panels)
@@ -52,9 +51,6 @@ TfmMain::TfmMain(
     layOut();
     createControllerPanels();
     resetLooks();
-    // A group's caption is the first text measured.
-    if (fontsNeeded)
-        fontsNeeded();
     captionGroups();
     m_view = createView();
 }

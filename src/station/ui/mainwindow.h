@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 struct Station;
@@ -28,14 +27,9 @@ class TfmMain : public QWidget
 {
     Q_OBJECT
 public:
-    // Runs once the controls are made, before the first text is measured: the fonts may still
-    // be loading until then.
-    using FontsNeeded = std::function<void()>;
-
     // The station has had its start-up load (LoadStartupSettings): the window is laid out at
     // its scale and the controller panels' buttons are made.
-    TfmMain(Station &station, ControllerPanels &panels, const FontsNeeded &fontsNeeded = {},
-        QWidget *parent = nullptr);
+    TfmMain(Station &station, ControllerPanels &panels, QWidget *parent = nullptr);
     ~TfmMain() override;
 
     // What the station core asks of this window.
