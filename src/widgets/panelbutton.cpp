@@ -11,34 +11,35 @@ namespace {
 QFont CaptionFont(const TPaintedLook &look)
 {
     QFont caption = look.font;
-    caption.setPixelSize(qMax(1, look.captionPixels));
-    caption.setBold(look.captionBold);
+    caption.setPixelSize(qMax(1, look.style.captionPixels));
+    caption.setBold(look.style.captionBold);
     return caption;
 }
 
 void PaintLook(QPainter &painter, const TPaintedLook &look)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor edge = ToQColor(look.gradient.Color2);
-    const QColor middle = ToQColor(look.gradient.Color1);
+    const TButtonStyle &style = look.style;
+    const QColor edge = ToQColor(style.gradient.Color2);
+    const QColor middle = ToQColor(style.gradient.Color1);
     QLinearGradient shade(0, 0, 0, look.size.height());
     shade.setColorAt(0.0, look.down ? edge.darker(115) : edge);
     shade.setColorAt(0.35, look.down ? middle.darker(115) : middle);
     shade.setColorAt(1.0, look.down ? edge.darker(115) : edge);
 
-    const qreal inset = look.borderWidth / 2.0;
+    const qreal inset = style.borderWidth / 2.0;
     const QRectF frame = QRectF(QPointF(), look.size).adjusted(inset, inset, -inset, -inset);
     QPainterPath outline;
-    outline.addRoundedRect(frame, look.radius, look.radius);
+    outline.addRoundedRect(frame, style.radius, style.radius);
     painter.fillPath(outline, shade);
-    if (look.borderWidth > 0) {
-        painter.setPen(QPen(edge.darker(160), look.borderWidth));
+    if (style.borderWidth > 0) {
+        painter.setPen(QPen(edge.darker(160), style.borderWidth));
         painter.drawPath(outline);
     }
 
     if (!look.caption.isEmpty()) {
         painter.setFont(CaptionFont(look));
-        painter.setPen(look.enabled ? look.textColor : QColor(Qt::darkGray));
+        painter.setPen(look.enabled ? Qt::black : Qt::darkGray);
         painter.drawText(
             QRect(QPoint(), look.size), Qt::AlignCenter | Qt::TextWordWrap, look.caption);
     }
@@ -76,65 +77,39 @@ PanelButton::PanelButton(const QString &caption, QWidget *parent)
     watchParent();
 }
 
-// The caption, font, size and state repaint through the widget's own update.
-void PanelButton::restyle()
+// The style repaints at the pace of the frames; the caption, font, size and state repaint
+// through the widget's own update.
+template <typename Field> void PanelButton::restyle(Field TButtonStyle::*field, const Field &value)
 {
-    m_shown.restyled(this, [this](const TPaintedLook &shown) { return showsStyle(shown); });
-}
-
-bool PanelButton::showsStyle(const TPaintedLook &look) const
-{
-    return look.gradient == m_gradient && look.captionPixels == m_captionPixels
-        && look.captionBold == m_captionBold && look.radius == m_radius
-        && look.borderWidth == m_borderWidth && look.textColor == m_textColor;
+    if (m_style.*field == value)
+        return;
+    m_style.*field = value;
+    m_shown.restyled(this, [this](const TPaintedLook &shown) { return shown.style == m_style; });
 }
 
 void PanelButton::setGradient(const TGradient &gradient)
 {
-    if (gradient == m_gradient)
-        return;
-    m_gradient = gradient;
-    restyle();
+    restyle(&TButtonStyle::gradient, gradient);
 }
 
 void PanelButton::setCaptionPixelHeight(int pixels)
 {
-    if (pixels == m_captionPixels)
-        return;
-    m_captionPixels = pixels;
-    restyle();
+    restyle(&TButtonStyle::captionPixels, pixels);
 }
 
 void PanelButton::setCaptionBold(bool bold)
 {
-    if (bold == m_captionBold)
-        return;
-    m_captionBold = bold;
-    restyle();
+    restyle(&TButtonStyle::captionBold, bold);
 }
 
 void PanelButton::setRadius(int radius)
 {
-    if (radius == m_radius)
-        return;
-    m_radius = radius;
-    restyle();
+    restyle(&TButtonStyle::radius, radius);
 }
 
 void PanelButton::setBorderWidth(int width)
 {
-    if (width == m_borderWidth)
-        return;
-    m_borderWidth = width;
-    restyle();
-}
-
-void PanelButton::setTextColor(const QColor &color)
-{
-    if (color == m_textColor)
-        return;
-    m_textColor = color;
-    restyle();
+    restyle(&TButtonStyle::borderWidth, width);
 }
 
 QSize PanelButton::sizeHint() const
@@ -146,24 +121,25 @@ QSize PanelButton::sizeHint() const
 // filling the rounded outline cost far more than the copy. A button keeps its last few looks,
 // so one that cycles through them as devices report draws none of them again.
 //
-// Until a button is opaque, the window paints its parent under it first, as in the first frame
-// of every window. Over a parent that fills its background, that first look is laid straight
-// over those pixels, and the parent is rendered for the button only when it paints alone.
+// At its first paint, as in the first frame of every window, the window has painted the parent
+// under the button. Over a parent that fills its background, that first look is laid straight
+// over those pixels; from then on the button is opaque there, and the parent is rendered for
+// the button only when it paints alone.
 void PanelButton::paintEvent(QPaintEvent *event)
 {
-    const bool parentPaintedUnder = !testAttribute(Qt::WA_OpaquePaintEvent);
     const bool parentFills = ParentFills(*this);
-    setAttribute(Qt::WA_OpaquePaintEvent, parentFills);
     QPainter painter(this);
-    if (parentPaintedUnder && parentFills) {
-        const TPaintedLook look = currentLook(0);
+    TPaintedLook look;
+    if (!m_paintedOnce && parentFills) {
+        look = currentLook(0);
         PaintLook(painter, look);
-        m_shown.painted(*this, *event, look);
-        return;
+    } else {
+        const QPixmap &behind = parentFills ? backdrop() : QPixmap();
+        look = currentLook(behind.cacheKey());
+        painter.drawPixmap(0, 0, m_drawn.picture(look, [&] { return DrawLook(look, behind); }));
     }
-    const QPixmap &behind = parentFills ? backdrop() : QPixmap();
-    const TPaintedLook look = currentLook(behind.cacheKey());
-    painter.drawPixmap(0, 0, m_drawn.picture(look, [&] { return DrawLook(look, behind); }));
+    m_paintedOnce = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, parentFills);
     m_shown.painted(*this, *event, look);
 }
 
@@ -226,6 +202,6 @@ const QPixmap &PanelButton::backdrop()
 
 TPaintedLook PanelButton::currentLook(qint64 backdropKey) const
 {
-    return { size(), devicePixelRatioF(), m_gradient, m_captionPixels, m_captionBold, m_radius,
-        m_borderWidth, m_textColor, isDown(), isEnabled(), font(), text(), backdropKey };
+    return { size(), devicePixelRatioF(), m_style, isDown(), isEnabled(), font(), text(),
+        backdropKey };
 }

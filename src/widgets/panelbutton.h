@@ -16,17 +16,25 @@
 
 #include <cstddef>
 
-// Everything that decides a button's pixels.
+// The button's style: what its setters decide of its pixels. A restyle compares it whole with
+// the style on the screen.
+struct TButtonStyle
+{
+    TGradient gradient = GradientGrey;
+    int captionPixels = 12;
+    bool captionBold = false;
+    int radius = 5;
+    int borderWidth = 1;
+    bool operator==(const TButtonStyle &) const = default;
+};
+
+// Everything that decides a button's pixels: its style and what the widget itself holds. A
+// paint compares it whole with the looks kept.
 struct TPaintedLook
 {
     QSize size;
     qreal ratio = 1;
-    TGradient gradient = GradientGrey;
-    int captionPixels = 0;
-    bool captionBold = false;
-    int radius = 0;
-    int borderWidth = 0;
-    QColor textColor;
+    TButtonStyle style;
     bool down = false;
     bool enabled = true;
     QFont font;
@@ -42,21 +50,20 @@ public:
     explicit PanelButton(const QString &caption = QString(), QWidget *parent = nullptr);
 
     void setGradient(const TGradient &gradient);
-    TGradient gradient() const { return m_gradient; }
+    TGradient gradient() const { return m_style.gradient; }
 
     // The value the button stands for (band, antenna, radio, width...).
     void setTag(int tag) { m_tag = tag; }
     int tag() const { return m_tag; }
 
     void setCaptionPixelHeight(int pixels);
-    int captionPixelHeight() const { return m_captionPixels; }
+    int captionPixelHeight() const { return m_style.captionPixels; }
     void setCaptionBold(bool bold);
-    bool captionBold() const { return m_captionBold; }
+    bool captionBold() const { return m_style.captionBold; }
     void setRadius(int radius);
-    int radius() const { return m_radius; }
+    int radius() const { return m_style.radius; }
     void setBorderWidth(int width);
-    int borderWidth() const { return m_borderWidth; }
-    void setTextColor(const QColor &color);
+    int borderWidth() const { return m_style.borderWidth; }
 
     QSize sizeHint() const override;
 
@@ -66,20 +73,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void restyle();
-    bool showsStyle(const TPaintedLook &look) const;
+    template <typename Field> void restyle(Field TButtonStyle::*field, const Field &value);
     void watchParent();
     void forgetBackdrop();
     const QPixmap &backdrop();
     TPaintedLook currentLook(qint64 backdropKey) const;
 
-    TGradient m_gradient = GradientGrey;
+    TButtonStyle m_style;
     int m_tag = 0;
-    int m_captionPixels = 12;
-    bool m_captionBold = false;
-    int m_radius = 5;
-    int m_borderWidth = 1;
-    QColor m_textColor = Qt::black;
+    // Until its first paint the window paints the parent under the button.
+    bool m_paintedOnce = false;
     // A band or radio button cycles through four looks as the radios report (grey, chosen,
     // Auto's green, another radio's red). Each kept look is a picture of the button: at most
     // 4 x 61 KB for the largest button at the largest width.

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,6 +88,8 @@ private slots:
     void buttonsAnywhereInAGroupShowItAtTheirCorners();
     void lookChangeRepaintsTheButtonAlone();
     void lookChangedBackWithinAFrameRepaintsNothing();
+    void anyPartOfTheStyleChangedWithinAFrameIsPainted_data();
+    void anyPartOfTheStyleChangedWithinAFrameIsPainted();
     void aPaintSinceTheRequestAnswersIt_data();
     void aPaintSinceTheRequestAnswersIt();
     void firstPaintRendersTheParentOnceAndLooksAsLaterPaints();
@@ -191,6 +194,41 @@ void TestPanelButton::lookChangedBackWithinAFrameRepaintsNothing()
     QTest::qWait(100);
     QCOMPARE(counter.paints.value(button), 0);
     QCOMPARE(counter.paints.value(lamp), 0);
+}
+
+void TestPanelButton::anyPartOfTheStyleChangedWithinAFrameIsPainted_data()
+{
+    QTest::addColumn<std::function<void(PanelButton &)>>("restyle");
+    QTest::newRow("caption height")
+        << std::function([](PanelButton &button) { button.setCaptionPixelHeight(20); });
+    QTest::newRow("bold caption") << std::function(
+        [](PanelButton &button) { button.setCaptionBold(true); });
+    QTest::newRow("radius") << std::function([](PanelButton &button) { button.setRadius(9); });
+    QTest::newRow("border") << std::function([](PanelButton &button) { button.setBorderWidth(4); });
+}
+
+// A restyle that comes back within the frame to the gradient on the screen is still painted
+// when another part of its style has changed meanwhile.
+void TestPanelButton::anyPartOfTheStyleChangedWithinAFrameIsPainted()
+{
+    QFETCH(std::function<void(PanelButton &)>, restyle);
+    const auto parent = filledParent(true, QColor(0x20, 0x80, 0x40));
+    PanelButton *opener = placedButton(parent.get());
+    auto *button = new PanelButton(QStringLiteral("Loop"), parent.get());
+    button->setGeometry(20, 4, 60, 30);
+    StyleButton(button, GradientBlue, 600);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QTest::qWait(100);
+    PaintCounter counter;
+    button->installEventFilter(&counter);
+
+    StyleButton(opener, GradientOrange2, 600);
+    restyle(*button);
+    button->setGradient(GradientGrey);
+    button->setGradient(GradientBlue);
+    QTest::qWait(100);
+    QCOMPARE(counter.paints.value(button), 1);
 }
 
 void TestPanelButton::aPaintSinceTheRequestAnswersIt_data()
