@@ -42,26 +42,33 @@ settings_for() {
     done
 }
 
-# One run of a program in a fresh folder with the given settings file beside it: prints
-# "first-paint-ms cpu-ms maxrss-kib ready-ms". The start stamp is taken in the child shell just
-# before exec, so loading the shared libraries is counted too.
+# One run of an executable in a fresh folder with the given settings file beside it: prints
+# "first-paint-ms cpu-ms maxrss-kib ready-ms paints repaints" (the paints as "-" from a probe
+# that does not count them). The start stamp is taken in the child shell just before exec, so
+# loading the shared libraries is counted too.
 run_once() {
-    local program=$1 width=$2 settings=$3 folder line
+    local executable=$1 width=$2 settings=$3 program folder line
     local window_width=$((1024 * percent[$width] / 100)) window_height=$((540 * percent[$width] / 100))
+    program=$(basename "$executable")
     folder=$(mktemp -d "$scratch/run.XXXXXX")
-    cp "$build/bench/startup/$program" "$folder/"
+    cp "$executable" "$folder/"
     cp "$settings" "$folder/$program.ini"
     line=$(cd "$folder" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch timeout 60 \
         bash -c 'BENCH_START_US=${EPOCHREALTIME/./} exec "$0" "$@"' "./$program" \
         "$window_width" "$window_height" 2>"$folder/stderr") || true
-    if [[ ! $line =~ first_paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ maxrss_kib=([0-9]+)\ ready_ms=([0-9.]+) ]]; then
-        echo "$program printed no figures: '$line'" >&2
+    if [[ ! $line =~ first_paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ maxrss_kib=([0-9]+)\ ready_ms=([0-9.]+)( paints=([0-9]+) repaints=([0-9]+))? ]]; then
+        echo "$executable printed no figures: '$line'" >&2
         cat "$folder/stderr" >&2
         exit 1
     fi
     rm -rf "$folder"
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}" \
+        "${BASH_REMATCH[6]:--} ${BASH_REMATCH[7]:--}"
 }
 
-median() { awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median of a column sorted smallest first, leaving out the figures a probe did not take.
+median() {
+    awk '$1 != "-" { v[++n] = $1 } END {
+        if (n == 0) print "-"; else print (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2 }'
+}
 fastest() { awk 'NR == 1'; }

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -39,6 +40,8 @@ void FirstPaintProbe::watch(QWidget &window)
 {
     m_window = &window;
     window.installEventFilter(this);
+    for (QWidget *control : window.findChildren<QWidget *>())
+        control->installEventFilter(this);
 }
 
 void FirstPaintProbe::frameDone()
@@ -54,8 +57,13 @@ double FirstPaintProbe::millisecondsSinceStart() const
 
 bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Paint) {
-        m_window->removeEventFilter(this);
+    if (event->type() != QEvent::Paint)
+        return false;
+    ++m_paints;
+    if (m_paintedOnce.contains(watched))
+        ++m_repaints;
+    m_paintedOnce.insert(watched);
+    if (watched == m_window && !m_painted) {
         m_painted = true;
         // The children are painted after the window's own paint event returns; a queued call
         // runs once the whole frame is done, unless the program says so sooner.
@@ -73,19 +81,33 @@ void FirstPaintProbe::takeFirstPaint()
     m_cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     m_maxRssKib = usage.ru_maxrss;
     // A profile of the start-up up to the first paint stops here.
-    if (qEnvironmentVariableIsSet("BENCH_STOP_AT_FIRST_PAINT"))
-        reportWhenReady();
+    if (qEnvironmentVariableIsSet("BENCH_STOP_AT_FIRST_PAINT")) {
+        m_readyMs = millisecondsSinceStart();
+        report();
+    }
     // Only the event loop waits for more events; a pass of pending events does not.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-        [this] { reportWhenReady(); });
+        &FirstPaintProbe::takeReady, Qt::SingleShotConnection);
+}
+
+// A repaint waits at most a display frame (16 ms) for its turn; three frames later, with the
+// events they posted delivered, the loop has done all the start-up asked of it.
+void FirstPaintProbe::takeReady()
+{
+    m_readyMs = millisecondsSinceStart();
+    QTimer::singleShot(SettleMs, this, [this] {
+        QCoreApplication::sendPostedEvents();
+        report();
+    });
 }
 
 // The process ends here: the figures are all taken, and a pass of pending events during the
 // start-up would not see an exit of the event loop.
-void FirstPaintProbe::reportWhenReady()
+void FirstPaintProbe::report()
 {
-    std::printf("first_paint_ms=%.3f cpu_ms=%.3f maxrss_kib=%ld ready_ms=%.3f\n", m_firstPaintMs,
-        m_cpuMs, m_maxRssKib, millisecondsSinceStart());
+    std::printf("first_paint_ms=%.3f cpu_ms=%.3f maxrss_kib=%ld ready_ms=%.3f paints=%d "
+                "repaints=%d\n",
+        m_firstPaintMs, m_cpuMs, m_maxRssKib, m_readyMs, m_paints, m_repaints);
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -37,10 +37,10 @@ settings_for "$width" >"$scratch/normal.ini"
 large_settings_for "$width" >"$scratch/large.ini"
 
 # One unmeasured run warms the page cache; then the two files take turns.
-run_once "$program" "$width" "$scratch/normal.ini" >/dev/null
+run_once "$build/bench/startup/$program" "$width" "$scratch/normal.ini" >/dev/null
 for ((i = 0; i < runs; i++)); do
     for file in normal large; do
-        echo "$file $(run_once "$program" "$width" "$scratch/$file.ini")" >>"$scratch/figures"
+        echo "$file $(run_once "$build/bench/startup/$program" "$width" "$scratch/$file.ini")" >>"$scratch/figures"
     done
 done
 
