@@ -1,5 +1,6 @@
 #include "config/defaultantennas.h"
 
+#include "config/configmessages.h"
 #include "settings/inifile.h"
 #include "station/dialogs.h"
 #include "station/settingskeys.h"
@@ -70,8 +71,8 @@ bool DefaultAntennaSetup::btnSaveClick()
 
 void DefaultAntennaSetup::btnDefaultsClick()
 {
-    if (m_dialogs.Ask(QStringLiteral("This will reset antenna assignments to factory defaults"),
-            QStringLiteral("Do you wish to proceed?"))
+    if (m_dialogs.Ask(
+            ConfigMessages::ResetDefaultAntennas.line1, ConfigMessages::ResetDefaultAntennas.line2)
         == mrYes)
         DefaultAntennas = FactoryDefaults;
 }

@@ -1,5 +1,6 @@
 #include "config/macroeditor.h"
 
+#include "config/configmessages.h"
 #include "config/macrotable.h"
 #include "settings/inifile.h"
 #include "station/dialogs.h"
@@ -209,8 +210,7 @@ bool MacroEditor::antennaNamesKept() const
 
 QString MacroEditor::noAntennaNamesMessage() const
 {
-    return QStringLiteral("Antenna names are kept for switches 1 to 5 only, not for switch %1")
-        .arg(m_station.CurrentSwitch);
+    return ConfigMessages::NoAntennaNamesFor(m_station.CurrentSwitch);
 }
 
 // The new name goes to the item last chosen in either list, which is not always the entry
@@ -222,8 +222,8 @@ void MacroEditor::edMacroNameClick()
     const int listIndex = macroMode ? MacroIndex : AntennaIndex;
     const QStringList &list = macroMode ? MacroList : AntennaList;
     if (listIndex < 0 || listIndex >= list.size()) {
-        m_dialogs.ShowError(macroMode ? QStringLiteral("No macro selected")
-                                      : QStringLiteral("No antenna selected"));
+        m_dialogs.ShowError(
+            macroMode ? ConfigMessages::NoMacroSelected : ConfigMessages::NoAntennaSelected);
         return;
     }
     if (!macroMode && !antennaNamesKept()) {

@@ -1,5 +1,6 @@
 #include "config/relayconfig.h"
 
+#include "config/configmessages.h"
 #include "config/macrotable.h"
 #include "config/unitcountdowns.h"
 #include "link/commands.h"
@@ -324,7 +325,7 @@ void RelayConfig::btnReloadClick()
 
 void RelayConfig::btnResetAllClick()
 {
-    if (m_dialogs.Ask(QStringLiteral("This will reset all relay data"), QStringLiteral("Proceed?"))
+    if (m_dialogs.Ask(ConfigMessages::ResetRelayData.line1, ConfigMessages::ResetRelayData.line2)
         != mrYes)
         return;
     if (macroMode()) {
@@ -428,12 +429,12 @@ void RelayConfig::SegmentLimitsReceived(const TNetPacket &packet)
 
 void RelayConfig::edLowerClick()
 {
-    EnterLimit(LowerText, LowerLimits, QStringLiteral("Invalid lower limit"));
+    EnterLimit(LowerText, LowerLimits, ConfigMessages::InvalidLowerEntry);
 }
 
 void RelayConfig::edUpperClick()
 {
-    EnterLimit(UpperText, UpperLimits, QStringLiteral("Invalid upper limit"));
+    EnterLimit(UpperText, UpperLimits, ConfigMessages::InvalidUpperEntry);
 }
 
 // A number outside 0..65535 is refused like text: cutting it to 16 bits would store and send
@@ -460,12 +461,12 @@ void RelayConfig::btnSaveSegClick()
         return;
     const std::optional<uint16_t> lower = ParseSegmentLimit(LowerText);
     if (!lower) {
-        m_dialogs.ShowError(QStringLiteral("Invalid Lower Limit"));
+        m_dialogs.ShowError(ConfigMessages::InvalidLowerLimit);
         return;
     }
     const std::optional<uint16_t> upper = ParseSegmentLimit(UpperText);
     if (!upper) {
-        m_dialogs.ShowError(QStringLiteral("Invalid Upper Limit"));
+        m_dialogs.ShowError(ConfigMessages::InvalidUpperLimit);
         return;
     }
     if (IsSegmentGroup(SelGroup))

@@ -1,5 +1,6 @@
 #include "config/switchconfig.h"
 
+#include "config/configmessages.h"
 #include "config/macrotable.h"
 #include "config/unitcountdowns.h"
 #include "link/commands.h"
@@ -291,11 +292,11 @@ void SwitchConfig::btnSaveClick()
 void SwitchConfig::SaveAdvanced()
 {
     if (!IsRadio(SelRadio)) {
-        m_dialogs.ShowError(QStringLiteral("No Radio Selected"));
+        m_dialogs.ShowError(ConfigMessages::NoRadioSelected);
         return;
     }
     if (!IsBand(SelBand)) {
-        m_dialogs.ShowError(QStringLiteral("No Band Selected"));
+        m_dialogs.ShowError(ConfigMessages::NoBandSelected);
         return;
     }
     std::array<int, MacroItemCount> antennas {};
@@ -307,7 +308,7 @@ void SwitchConfig::SaveAdvanced()
 void SwitchConfig::btnDefaultsClick()
 {
     if (m_dialogs.Ask(
-            QStringLiteral("This will set all antenna data to defaults"), QStringLiteral("Proceed"))
+            ConfigMessages::SetSwitchDefaults.line1, ConfigMessages::SetSwitchDefaults.line2)
         != mrYes)
         return;
     RxMemo.append(QStringLiteral("Setting defaults....."));
@@ -318,10 +319,8 @@ void SwitchConfig::btnDefaultsClick()
 void SwitchConfig::btnCopyClick()
 {
     if (!SelectionHasRadioAndBand()
-        || m_dialogs.Ask(
-               QStringLiteral("This will copy all macros from Radio 1 to current radio for "
-                              "current band"),
-               QStringLiteral("Proceed?"))
+        || m_dialogs.Ask(ConfigMessages::CopyMacrosFromRadio1.line1,
+               ConfigMessages::CopyMacrosFromRadio1.line2)
             != mrYes)
         return;
     for (int m = 1; m <= MacroItemCount; ++m)
@@ -333,8 +332,8 @@ void SwitchConfig::btnCopyClick()
 void SwitchConfig::btnClearMacrosClick()
 {
     if (!SelectionHasRadioAndBand()
-        || m_dialogs.Ask(QStringLiteral("This will clear all antenna assignments for current band"),
-               QStringLiteral("Proceed?"))
+        || m_dialogs.Ask(ConfigMessages::ClearBandAssignments.line1,
+               ConfigMessages::ClearBandAssignments.line2)
             != mrYes)
         return;
     for (int m = 1; m <= MacroItemCount; ++m)

@@ -1,5 +1,6 @@
 #include "config/unicontroller.h"
 
+#include "config/configmessages.h"
 #include "link/commands.h"
 #include "station/dialogs.h"
 #include "station/looks.h"
@@ -150,7 +151,7 @@ void UniController::HandlePacket(const TNetPacket &packet)
         ChannelDataReceived(packet);
         break;
     case CmdChannelConfigStored:
-        m_dialogs.ShowNotice(QStringLiteral("Channel configuration updated"));
+        m_dialogs.ShowNotice(ConfigMessages::ChannelConfigurationUpdated);
         break;
     case CmdUniAck:
     case CmdDefaultsLoaded:

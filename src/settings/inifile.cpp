@@ -1,6 +1,7 @@
 #include "settings/inifile.h"
 
 #include "settings/regularfile.h"
+#include "settings/settingsmessages.h"
 #include "settings/settingstext.h"
 
 #include <QFile>
@@ -21,11 +22,6 @@ QHash<QString, QString> &unusedFiles()
     return files;
 }
 
-QString refusal(const QString &path, const QString &problem)
-{
-    return QStringLiteral("%1 %2, so it was not overwritten.").arg(path, problem);
-}
-
 } // namespace
 
 struct IniFile::Data
@@ -39,9 +35,7 @@ IniFile::IniFile(QString path)
 {
     const FileRead read = ReadRegularFile(m_path, MaxSettingsFileBytes);
     if (!read.state.problem.isEmpty()) {
-        m_readProblem = QStringLiteral("The settings file %1 %2. The program runs with its default "
-                                       "settings and does not write over it.")
-                            .arg(m_path, read.state.problem);
+        m_readProblem = SettingsMessages::UnusedAtStart(m_path, read.state.problem);
         unusedFiles().insert(QFileInfo(m_path).absoluteFilePath(), read.state.problem);
         return;
     }
@@ -99,9 +93,7 @@ bool IniFile::keepOriginal(QString *copyPath)
     while (QFileInfo::exists(*copyPath));
     if (QFile::copy(m_path, *copyPath))
         return true;
-    m_error = QStringLiteral("%1 could not be read whole and no copy of it could be kept, so it "
-                             "was not overwritten.")
-                  .arg(m_path);
+    m_error = SettingsMessages::NoCopyKept(m_path);
     return false;
 }
 
@@ -111,18 +103,18 @@ bool IniFile::Save()
     m_notice.clear();
     if (const auto unused = unusedFiles().constFind(QFileInfo(m_path).absoluteFilePath());
         unused != unusedFiles().cend()) {
-        m_error = refusal(m_path, *unused);
+        m_error = SettingsMessages::NotOverwritten(m_path, *unused);
         return false;
     }
     const PathState replaced = InspectPath(m_path, MaxSettingsFileBytes);
     if (!replaced.problem.isEmpty()) {
-        m_error = refusal(m_path, replaced.problem);
+        m_error = SettingsMessages::NotOverwritten(m_path, replaced.problem);
         return false;
     }
     // The system lets a privileged process write to any file; a file nobody may write to was
     // closed on purpose.
     if (replaced.exists && (replaced.mode & 0222) == 0) {
-        m_error = failedSave(QStringLiteral("nobody may write to it"));
+        m_error = failedSave(SettingsMessages::NobodyMayWrite());
         return false;
     }
     QString copyPath;
@@ -133,11 +125,8 @@ bool IniFile::Save()
     if (!write(replaced))
         return false;
     m_data->content.readWhole = true;
-    if (keepsOriginal) {
-        m_notice = QStringLiteral("The settings file %1 could not be read whole. It was kept as "
-                                  "%2 before the settings were saved.")
-                       .arg(m_path, copyPath);
-    }
+    if (keepsOriginal)
+        m_notice = SettingsMessages::KeptAsCopy(m_path, copyPath);
     return true;
 }
 
@@ -169,7 +158,7 @@ bool IniFile::write(const PathState &replaced)
 
 QString IniFile::failedSave(const QString &reason) const
 {
-    return QStringLiteral("The settings could not be saved to %1: %2").arg(m_path, reason);
+    return SettingsMessages::NotSaved(m_path, reason);
 }
 
 bool ParseInteger(const QString &text, int *value)

@@ -1,5 +1,7 @@
 #include "settings/regularfile.h"
 
+#include "settings/settingsmessages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -12,17 +14,6 @@
 namespace {
 
 constexpr mode_t PermissionBits = 07777;
-
-QString couldNotBeRead()
-{
-    return QStringLiteral("could not be read");
-}
-
-QString tooLarge(qint64 maxBytes)
-{
-    return QStringLiteral("is larger than %1 MB, far more than a settings file holds")
-        .arg(maxBytes / (1024 * 1024));
-}
 
 QString kindOf(mode_t mode)
 {
@@ -47,9 +38,9 @@ PathState stateOf(const struct stat &info, qint64 maxBytes)
     state.group = info.st_gid;
     state.mode = info.st_mode & PermissionBits;
     if (!S_ISREG(info.st_mode))
-        state.problem = QStringLiteral("is %1, not a regular file").arg(kindOf(info.st_mode));
+        state.problem = SettingsMessages::NotRegularFile(kindOf(info.st_mode));
     else if (info.st_size > maxBytes)
-        state.problem = tooLarge(maxBytes);
+        state.problem = SettingsMessages::TooLarge(maxBytes);
     return state;
 }
 
@@ -91,11 +82,10 @@ PathState InspectPath(const QString &path, qint64 maxBytes)
     if (lstat(name.constData(), &info) == 0) {
         state.exists = true;
         state.problem = S_ISLNK(info.st_mode) && error == ENOENT
-            ? QStringLiteral("is a link to %1, which does not exist")
-                  .arg(QFileInfo(path).symLinkTarget())
-            : couldNotBeRead();
+            ? SettingsMessages::LinkToNothing(QFileInfo(path).symLinkTarget())
+            : SettingsMessages::CouldNotBeRead();
     } else if (error != ENOENT && error != ENOTDIR) {
-        state.problem = couldNotBeRead();
+        state.problem = SettingsMessages::CouldNotBeRead();
     }
     return state;
 }
@@ -109,23 +99,23 @@ FileRead ReadRegularFile(const QString &path, qint64 maxBytes)
     const int descriptor
         = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
-        read.state.problem = couldNotBeRead();
+        read.state.problem = SettingsMessages::CouldNotBeRead();
         return read;
     }
     const auto closing = qScopeGuard([descriptor] { close(descriptor); });
     struct stat info
     { };
     if (fstat(descriptor, &info) != 0) {
-        read.state.problem = couldNotBeRead();
+        read.state.problem = SettingsMessages::CouldNotBeRead();
         return read;
     }
     read.state = stateOf(info, maxBytes);
     if (!read.state.problem.isEmpty())
         return read;
     if (!readUpTo(descriptor, maxBytes, &read.bytes))
-        read.state.problem = couldNotBeRead();
+        read.state.problem = SettingsMessages::CouldNotBeRead();
     else if (read.bytes.size() > maxBytes)
-        read.state.problem = tooLarge(maxBytes);
+        read.state.problem = SettingsMessages::TooLarge(maxBytes);
     if (!read.state.problem.isEmpty())
         read.bytes.clear();
     return read;

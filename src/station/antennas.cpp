@@ -6,6 +6,7 @@
 #include "station/dialogs.h"
 #include "station/station.h"
 #include "station/stationcore.h"
+#include "station/stationmessages.h"
 #include "station/stationsettings.h"
 
 #include <array>
@@ -114,7 +115,7 @@ void StationCore::SendAntennaSelect(int r)
 void StationCore::MultiSelectTap()
 {
     if (m_station.targetDevice(m_station.CurrentRadio).DevType == dtTQ28) {
-        m_dialogs->ShowError(QStringLiteral("Multi-Select not available on TQ-28 Controller"));
+        m_dialogs->ShowError(StationMessages::MultiSelectOnTQ28);
         return;
     }
     m_station.MultiSelect = !m_station.MultiSelect;

@@ -6,6 +6,7 @@
 #include "station/dialogs.h"
 #include "station/station.h"
 #include "station/stationcore.h"
+#include "station/stationmessages.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void StationCore::ProcessPacket(const TNetPacket &packet)
         HandleAutoStatus(packet);
         break;
     case CmdInvalidData:
-        m_dialogs->ShowError(QStringLiteral("Invalid data"));
+        m_dialogs->ShowError(StationMessages::InvalidData);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -168,17 +169,40 @@ bool GroupCaptionFits(const QGroupBox *group)
     return group->rect().contains(label);
 }
 
-void FitPixelFont(QWidget *control, const QString &text, int maxPixels)
+namespace {
+
+// Gives the control the largest pixel size from maxPixels down at which its text fits.
+template <typename Fits> void shrinkPixelFont(QWidget *control, int maxPixels, const Fits &fits)
 {
     QFont font = control->font();
-    int pixels = maxPixels;
-    const int room = control->contentsRect().width();
-    for (;; --pixels) {
+    for (int pixels = maxPixels;; --pixels) {
         font.setPixelSize(pixels);
-        if (pixels <= SmallestPixels || QFontMetrics(font).horizontalAdvance(text) <= room)
+        if (pixels <= SmallestPixels || fits(QFontMetrics(font)))
             break;
     }
     control->setFont(font);
+}
+
+} // namespace
+
+void FitPixelFont(QWidget *control, const QString &text, int maxPixels)
+{
+    const int room = control->contentsRect().width();
+    shrinkPixelFont(control, maxPixels,
+        [&](const QFontMetrics &metrics) { return metrics.horizontalAdvance(text) <= room; });
+}
+
+// A path has no spaces, but the line breaker breaks it after its slashes and hyphens.
+void ShowWhole(QLabel *label, const QString &text, int maxPixels)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(text);
+    const QRect room = label->contentsRect();
+    const int flags = static_cast<int>(label->alignment()) | Qt::TextWordWrap;
+    shrinkPixelFont(label, maxPixels, [&](const QFontMetrics &metrics) {
+        return room.contains(metrics.boundingRect(room, flags, text));
+    });
 }
 
 void StyleFont(QWidget *control, int appWidth)

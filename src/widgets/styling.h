@@ -7,6 +7,7 @@
 
 class PanelButton;
 class QGroupBox;
+class QLabel;
 class QString;
 class QWidget;
 class QListWidget;
@@ -21,6 +22,9 @@ void SetGroupCaption(QGroupBox *group, const QString &caption, int appWidth);
 bool GroupCaptionFits(const QGroupBox *group);
 // Text in pixels of at most maxPixels, made smaller where it would not fit the control.
 void FitPixelFont(QWidget *control, const QString &text, int maxPixels);
+// Shows text whole inside the label: wrapped where it must, at word breaks and inside a long
+// path, in pixels of at most maxPixels, made smaller where the wrapped text would not fit.
+void ShowWhole(QLabel *label, const QString &text, int maxPixels);
 void StyleFont(QWidget *control, int appWidth);
 void StyleFontSmall(QWidget *control, int appWidth);
 

@@ -8,18 +8,19 @@
 
 namespace {
 
-QLabel *makeLine(const QString &name, int top, DesignWindow *window)
+constexpr int LinePixels = 16;
+// Clear of the window's edges, so that a line's first and last letters are seen whole.
+constexpr int LineMargin = 12;
+
+QLabel *makeLine(const QString &name, int top, int height, DesignWindow *window)
 {
     auto *label = new QLabel(window);
     label->setObjectName(name);
-    window->place(label, 0, top, window->designSize().width(), 26);
+    window->place(label, LineMargin, top, window->designSize().width() - 2 * LineMargin, height);
     label->setAlignment(Qt::AlignCenter);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);
-    QFont font = label->font();
-    font.setPixelSize(window->scaled(16));
-    label->setFont(font);
     return label;
 }
 
@@ -40,8 +41,9 @@ TfmConfirm::TfmConfirm(int appWidth, int scalePercent, QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     StyleFont(this, appWidth);
-    lblLine1 = makeLine(QStringLiteral("lblLine1"), 24, this);
-    lblLine2 = makeLine(QStringLiteral("lblLine2"), 58, this);
+    // The question's first line has room for two, as a long one wraps.
+    lblLine1 = makeLine(QStringLiteral("lblLine1"), 12, 44, this);
+    lblLine2 = makeLine(QStringLiteral("lblLine2"), 58, 26, this);
     btnYes = makeAnswer(QStringLiteral("Yes"), QStringLiteral("btnYes"), 130, this);
     btnYes->setFocusPolicy(Qt::NoFocus);
     btnNo = makeAnswer(QStringLiteral("No"), QStringLiteral("btnNo"), 270, this);
@@ -51,8 +53,8 @@ TfmConfirm::TfmConfirm(int appWidth, int scalePercent, QWidget *parent)
 
 int TfmConfirm::Ask(const QString &line1, const QString &line2)
 {
-    lblLine1->setText(line1);
-    lblLine2->setText(line2);
+    ShowWhole(lblLine1, line1, scaled(LinePixels));
+    ShowWhole(lblLine2, line2, scaled(LinePixels));
     btnNo->setFocus();
     return exec();
 }

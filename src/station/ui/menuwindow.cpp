@@ -3,6 +3,7 @@
 #include "settings/inifile.h"
 #include "station/dialogs.h"
 #include "station/station.h"
+#include "station/stationmessages.h"
 #include "station/stationsettings.h"
 #include "station/ui/windowdialogs.h"
 #include "widgets/colors.h"
@@ -243,8 +244,7 @@ void TfmMenu::btnWidthClick()
     ShowWindowSize(m_station.AppWidth);
     tell(message);
     if (m_dialogs)
-        m_dialogs->ShowNotice(
-            QStringLiteral("Program must be restarted for new size to be applied"));
+        m_dialogs->ShowNotice(StationMessages::RestartForNewSize);
 }
 
 void TfmMenu::btnCommClick()
@@ -306,7 +306,8 @@ void TfmMenu::btnAdvancedClick()
 void TfmMenu::btnTerminateClick()
 {
     if (!m_dialogs
-        || m_dialogs->Ask(QStringLiteral("Do you wish to close the application?"), QString())
+        || m_dialogs->Ask(
+               StationMessages::CloseApplication.line1, StationMessages::CloseApplication.line2)
             != mrYes)
         return;
     done(mrClose);

@@ -9,6 +9,7 @@
 namespace {
 constexpr int NoticeTickMs = 250;
 constexpr int32_t NoticeCount = 6;
+constexpr int MessagePixels = 13;
 } // namespace
 
 TfmNotifier::TfmNotifier(int appWidth, int scalePercent, QWidget *parent)
@@ -23,13 +24,9 @@ TfmNotifier::TfmNotifier(int appWidth, int scalePercent, QWidget *parent)
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setGeometry(rect().adjusted(4, 4, -4, -4));
     lblMessage->setAlignment(Qt::AlignCenter);
-    lblMessage->setWordWrap(true);
     QPalette colours = lblMessage->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     lblMessage->setPalette(colours);
-    QFont font = lblMessage->font();
-    font.setPixelSize(scaled(13));
-    lblMessage->setFont(font);
 
     m_countdown = new QTimer(this);
     m_countdown->setInterval(NoticeTickMs);
@@ -38,7 +35,7 @@ TfmNotifier::TfmNotifier(int appWidth, int scalePercent, QWidget *parent)
 
 void TfmNotifier::ShowNotice(const QString &msg)
 {
-    lblMessage->setText(msg);
+    ShowWhole(lblMessage, msg, scaled(MessagePixels));
     NoticeTicks = NoticeCount;
     m_countdown->start();
     if (!isVisible())

@@ -13,6 +13,8 @@ namespace {
 
 // Room a caption needs beside its text: the frame and padding of a button or a group title.
 constexpr int CaptionMargin = 8;
+// The least room between a label's text and its window's sides.
+constexpr int TextMargin = 4;
 
 QString nameOf(const QWidget *widget)
 {
@@ -51,36 +53,52 @@ void checkPanelCaption(const PanelButton *panel, QStringList &problems)
                             .arg(room.height()));
 }
 
+// A label's text, wrapped as the label wraps it, must lie inside the label and keep clear of
+// its window's sides: text that runs to the window's edge looks cut off.
+void checkLabel(const QLabel *label, QStringList &problems)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    const QRect room = label->contentsRect();
+    const int flags
+        = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label->fontMetrics().boundingRect(room, flags, text);
+    if (!room.contains(needed)) {
+        problems.append(QStringLiteral("%1: text \"%2\" needs %3 x %4 px, has %5 x %6")
+                            .arg(nameOf(label), text)
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height()));
+        return;
+    }
+    const QWidget *window = label->window();
+    const QRect shown(label->mapTo(window, needed.topLeft()), needed.size());
+    if (!window->rect().adjusted(TextMargin, 0, -TextMargin, 0).contains(shown))
+        problems.append(QStringLiteral("%1: text \"%2\" reaches the side of its window")
+                            .arg(nameOf(label), text));
+}
+
 void checkCaption(QWidget *control, QStringList &problems)
 {
     if (const auto *panel = qobject_cast<const PanelButton *>(control)) {
         checkPanelCaption(panel, problems);
-        return;
-    }
-    QString text;
-    int margin = CaptionMargin;
-    if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
-        text = button->text();
+    } else if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + CaptionMargin;
+        if (!button->text().isEmpty() && needed > button->width())
+            problems.append(QStringLiteral("%1: caption \"%2\" needs %3 px, has %4")
+                                .arg(nameOf(button), button->text())
+                                .arg(needed)
+                                .arg(button->width()));
     } else if (const auto *group = qobject_cast<QGroupBox *>(control)) {
         // A group title fits when the style's own title rectangle lies inside the box.
         if (!GroupCaptionFits(group))
             problems.append(QStringLiteral("%1: caption \"%2\" does not fit its box")
                                 .arg(nameOf(control), group->title()));
-        return;
     } else if (const auto *label = qobject_cast<QLabel *>(control)) {
-        if (label->wordWrap())
-            return;
-        text = label->text();
-        margin = 0;
+        checkLabel(label, problems);
     }
-    if (text.isEmpty())
-        return;
-    const int needed = control->fontMetrics().horizontalAdvance(text) + margin;
-    if (needed > control->width())
-        problems.append(QStringLiteral("%1: caption \"%2\" needs %3 px, has %4")
-                            .arg(nameOf(control), text)
-                            .arg(needed)
-                            .arg(control->width()));
 }
 
 void checkChildren(QWidget *parent, QStringList &problems)

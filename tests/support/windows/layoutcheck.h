@@ -1,7 +1,8 @@
 #pragma once
 
 // What an operator would see wrong in a window's layout: a visible control clipped by its
-// parent, two visible siblings on top of each other, or a caption wider than its control.
+// parent, two visible siblings on top of each other, a caption wider than its control, or a
+// label's text, as the label wraps it, cut by the label or running to its window's side.
 // Empty when the layout is sound.
 
 #include <QStringList>
