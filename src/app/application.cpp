@@ -34,8 +34,10 @@
 #include "station/ui/presentwindow.h"
 #include "station/ui/windowdialogs.h"
 #include "widgets/groupframestyle.h"
+#include "widgets/styling.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace {
 
@@ -43,6 +45,19 @@ namespace {
 std::function<void()> modal(QDialog *window)
 {
     return [window] { window->exec(); };
+}
+
+// The position is taken as saved, not scaled, so that it does not drift from run to run. It
+// moves only as far as the window needs to open whole on the screen it opens on.
+QPoint OpeningPlace(const QWidget &mainWindow, const WindowPosition &saved)
+{
+    const QPoint wanted(saved.left, saved.top);
+    const QScreen *screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return WholeOnScreen(wanted, mainWindow.frameGeometry().size(), screen->availableGeometry());
 }
 
 } // namespace
@@ -75,9 +90,7 @@ Application::Application(const QString &settingsPath, const MainWindowReady &mai
     // The main window and its core come first, so that the main window can show the station
     // while the other windows are being made.
     m_fmMain = create<TfmMain>(station, *m_panels);
-    const WindowPosition position = LoadWindowPosition(settings);
-    // The position is taken as saved, not scaled, so that it does not drift from run to run.
-    m_fmMain->move(position.left, position.top);
+    m_fmMain->move(OpeningPlace(*m_fmMain, LoadWindowPosition(settings)));
     m_core = std::make_unique<StationCore>(station, *m_link, m_fmMain->view(), *m_panels);
     m_fmMain->attach(*m_core);
     m_core->Start();

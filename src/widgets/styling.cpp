@@ -232,6 +232,15 @@ void CentreOver(QWidget *dialog, const QWidget *mainWindow)
         main.top() + main.height() / 2 - dialog->height() / 2);
 }
 
+QPoint WholeOnScreen(QPoint wanted, QSize frameSize, const QRect &screen)
+{
+    const auto along = [](int want, int length, int screenStart, int screenLength) {
+        return qMax(screenStart, qMin(want, screenStart + screenLength - length));
+    };
+    return { along(wanted.x(), frameSize.width(), screen.left(), screen.width()),
+        along(wanted.y(), frameSize.height(), screen.top(), screen.height()) };
+}
+
 int scaled(int designValue, int scalePercent)
 {
     return designValue * scalePercent / 100;

@@ -11,6 +11,9 @@ class QLabel;
 class QString;
 class QWidget;
 class QListWidget;
+class QPoint;
+class QRect;
+class QSize;
 
 // Colours a panel button and, for the four known widths, sizes its fonts, corners and border.
 void StyleButton(PanelButton *button, TGradient gradient, int appWidth);
@@ -33,6 +36,10 @@ void ListBoxStep(QListWidget *list, TStep step);
 
 // Places a dialog centred over the main window.
 void CentreOver(QWidget *dialog, const QWidget *mainWindow);
+// Where a window whose frame is frameSize shows whole on screen, moved as little as it can be
+// from wanted: wanted itself when the window fits there, the screen's top-left edges where the
+// window is larger than the screen.
+QPoint WholeOnScreen(QPoint wanted, QSize frameSize, const QRect &screen);
 
 // A design-size length at the window scale.
 int scaled(int designValue, int scalePercent);

@@ -3,6 +3,7 @@
 #include "fakedialogs.h"
 #include "mainwindowparts.h"
 #include "recordingsender.h"
+#include "settings/inifile.h"
 #include "settingsfixture.h"
 #include "station/station.h"
 #include "station/stationcore.h"
@@ -90,6 +91,8 @@ private slots:
     void slashNameHidesBothAntennaButtons_data();
     void slashNameHidesBothAntennaButtons();
     void closingWritesTheCloseKeys();
+    void mainWindowOpensWholeOnItsScreen_data();
+    void mainWindowOpensWholeOnItsScreen();
     void everyGroupCaptionFits_data();
     void everyGroupCaptionFits();
     void closingTheMainWindowEndsTheProgram();
@@ -260,6 +263,36 @@ void TestStartup::closingWritesTheCloseKeys()
     app.fmMain().close();
     QCOMPARE(fixture.read(),
         QByteArray("[Main]\nLeft=70\nTop=90\nCurrentSwitch=1\nMonitorSwitch=1\nCurrentRelay=1\n"));
+}
+
+void TestStartup::mainWindowOpensWholeOnItsScreen_data()
+{
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QPoint>("expected");
+    // On the 800 x 800 test screen: 593 x 313 at the default width, 1024 x 540 at 1024.
+    QTest::newRow("default") << QByteArray() << QPoint(50, 50);
+    QTest::newRow("fits, unscaled") << QByteArray("Left=120\nTop=40\n") << QPoint(120, 40);
+    QTest::newRow("right edge off") << QByteArray("Left=300\nTop=50\n") << QPoint(207, 50);
+    QTest::newRow("left of the screen, bottom off")
+        << QByteArray("Left=-25\nTop=600\n") << QPoint(0, 487);
+    QTest::newRow("wider than the screen") << QByteArray("AppWidth=1024\n") << QPoint(0, 50);
+}
+
+// The place it was moved to is where it stands, so that is what is saved for the next start.
+void TestStartup::mainWindowOpensWholeOnItsScreen()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(QPoint, expected);
+    if (QGuiApplication::primaryScreen()->availableGeometry() != QRect(0, 0, 800, 800))
+        QSKIP("The test screen is not 800 x 800");
+    SettingsFixture fixture;
+    fixture.write("[Main]\n" + saved);
+    Application app(fixture.path());
+    QCOMPARE(app.fmMain().pos(), expected);
+
+    app.fmMain().close();
+    const WindowPosition kept = LoadWindowPosition(IniFile(fixture.path()));
+    QCOMPARE(QPoint(kept.left, kept.top), expected);
 }
 
 void TestStartup::everyGroupCaptionFits_data()

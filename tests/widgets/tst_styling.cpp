@@ -19,6 +19,8 @@ private slots:
     void colourIsStoredBlueGreenRed();
     void panelButtonShadesFromEdgeToMiddle();
     void groupCaptionShrinksAndGrowsBack();
+    void windowMovesOnlyAsFarAsItMustToShowWhole_data();
+    void windowMovesOnlyAsFarAsItMustToShowWhole();
 };
 
 void TestStyling::styleButtonSizesByWidth_data()
@@ -167,6 +169,42 @@ void TestStyling::groupCaptionShrinksAndGrowsBack()
         QCOMPARE(panel.font(), fresh(caption));
     }
     QVERIFY(fresh(longCaption).pointSize() < fresh(shortCaption).pointSize());
+}
+
+void TestStyling::windowMovesOnlyAsFarAsItMustToShowWhole_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("expected");
+    const QSize at1024(1024, 540);
+    const QSize at600(593, 313);
+    QTest::newRow("fits where saved")
+        << QRect(0, 0, 1280, 800) << QPoint(50, 50) << at1024 << QPoint(50, 50);
+    QTest::newRow("touches the right edge")
+        << QRect(0, 0, 1024, 600) << QPoint(431, 0) << at600 << QPoint(431, 0);
+    QTest::newRow("screen as wide as the window")
+        << QRect(0, 0, 1024, 600) << QPoint(50, 50) << at1024 << QPoint(0, 50);
+    QTest::newRow("1280 touch screen")
+        << QRect(0, 0, 1280, 720) << QPoint(50, 50) << QSize(1280, 675) << QPoint(0, 45);
+    QTest::newRow("off the bottom")
+        << QRect(0, 0, 800, 480) << QPoint(50, 300) << at600 << QPoint(50, 167);
+    QTest::newRow("left of and above the screen")
+        << QRect(0, 0, 800, 600) << QPoint(-30, -10) << at600 << QPoint(0, 0);
+    QTest::newRow("second screen to the right")
+        << QRect(1920, 0, 1024, 600) << QPoint(2000, 40) << at1024 << QPoint(1920, 40);
+    QTest::newRow("panel along the top")
+        << QRect(0, 32, 1024, 568) << QPoint(50, 0) << at600 << QPoint(50, 32);
+    QTest::newRow("larger than the screen")
+        << QRect(0, 0, 800, 600) << QPoint(50, 50) << QSize(1280, 675) << QPoint(0, 0);
+}
+
+void TestStyling::windowMovesOnlyAsFarAsItMustToShowWhole()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, wanted);
+    QFETCH(QSize, frame);
+    QTEST(WholeOnScreen(wanted, frame, screen), "expected");
 }
 
 QTEST_MAIN(TestStyling)
