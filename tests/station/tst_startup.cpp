@@ -34,6 +34,25 @@ int ExecWithin(int limitMs)
     return QCoreApplication::exec();
 }
 
+// Closes the main window and runs the program to its end; gives the error the close showed,
+// read while the program still waited for the operator to acknowledge it.
+QString ErrorShownByTheClose(Application &app)
+{
+    QWidget *error = app.windows().at(11);
+    app.fmMain().show();
+    QString shown;
+    QTimer::singleShot(0, &app.fmMain(), [&] {
+        app.fmMain().close();
+        QTimer::singleShot(50, error, [&] {
+            shown = child<QLabel>(*error, "lblMessage")->text();
+            press(*error, "btnOk");
+        });
+    });
+    if (ExecWithin(5000) != 0)
+        return QStringLiteral("(the program did not end)");
+    return shown;
+}
+
 // Counts the opens of one file from its making on, as the system reports them.
 class OpenCounter
 {
@@ -344,20 +363,8 @@ void TestStartup::failedCloseSaveIsShownBeforeTheEnd()
 {
     SettingsFixture fixture;
     Application app(fixture.folder() + QStringLiteral("/missing/settings.ini"));
-    QWidget *error = app.windows().at(11);
-    app.fmMain().show();
-    QString shown;
-    QTimer::singleShot(0, &app.fmMain(), [&] {
-        app.fmMain().close();
-        // Still running: the operator has not seen the error yet.
-        QTimer::singleShot(50, error, [&] {
-            shown = child<QLabel>(*error, "lblMessage")->text();
-            press(*error, "btnOk");
-        });
-    });
-
-    QCOMPARE(ExecWithin(5000), 0);
-    QVERIFY(shown.contains(app.station().IniFileName));
+    const QString shown = ErrorShownByTheClose(app);
+    QVERIFY2(shown.contains(app.station().IniFileName), qPrintable(shown));
 }
 
 void TestStartup::hostileFileStillStarts()
@@ -404,16 +411,7 @@ void TestStartup::pipeInPlaceOfTheFileIsToldAndLeftAlone()
     QCOMPARE(app.station().AppWidth, 600);
     press(*error, "btnOk");
 
-    app.fmMain().show();
-    QString shown;
-    QTimer::singleShot(0, &app.fmMain(), [&] {
-        app.fmMain().close();
-        QTimer::singleShot(50, error, [&] {
-            shown = child<QLabel>(*error, "lblMessage")->text();
-            press(*error, "btnOk");
-        });
-    });
-    QCOMPARE(ExecWithin(5000), 0);
+    const QString shown = ErrorShownByTheClose(app);
     QVERIFY2(shown.contains("not overwritten"), qPrintable(shown));
     struct stat info
     { };
